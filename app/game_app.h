@@ -1,0 +1,94 @@
+#pragma once
+// The game as a program: the room with its services, assets and audio, played in a window
+// or headless from a script, with the harness's trace, dump and shots.
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/input_script.h"
+#include "app/options.h"
+#include "engine/audio/audio.h"
+#include "engine/core/room.h"
+#include "runner/game.h"
+#include "services/desktop_services.h"
+
+namespace engine {
+class RecordingCanvas;
+class SdlCanvas;
+class SdlWindow;
+}  // namespace engine
+
+namespace app {
+
+// Plays through another back end and remembers what was asked in the current frame, for
+// the trace.
+class RecordingAudio final : public engine::Audio {
+ public:
+  explicit RecordingAudio(engine::Audio& inner) : inner_(inner) {}
+  void play(const engine::Sound& s, int priority, bool loop) override {
+    plays_.push_back({s.name, priority});
+    inner_.play(s, priority, loop);
+  }
+  bool is_playing(const engine::Sound& s) const override { return inner_.is_playing(s); }
+  void stop(const engine::Sound& s) override { inner_.stop(s); }
+  void stop_all() override { inner_.stop_all(); }
+  void set_master_gain(double gain) override { inner_.set_master_gain(gain); }
+  double master_gain() const override { return inner_.master_gain(); }
+  void advance(double seconds) override { inner_.advance(seconds); }
+  std::vector<std::pair<std::string, int>> take() { return std::exchange(plays_, {}); }
+
+ private:
+  engine::Audio& inner_;
+  std::vector<std::pair<std::string, int>> plays_;
+};
+
+class GameApp {
+ public:
+  // Builds everything before the first frame; nullptr with the reason in `error` (a bad
+  // chain, an unreadable script, a missing asset).
+  static std::unique_ptr<GameApp> create(const Options& options, std::string& error);
+  ~GameApp();
+
+  // Plays until the frame count is reached or the game quits; the exit status.
+  int run();
+
+  engine::Room& room() { return *room_; }
+  runner::Game& host() { return *host_; }
+
+  // One trace line for the frame just played (without the newline).
+  std::string trace_line();
+  // The dump: the trace fields, the chain and both save files as read back from disk.
+  std::string dump();
+
+ private:
+  GameApp() = default;
+  engine::FrameInput scripted_input(long long frame);
+  void after_frame(long long frame);
+  void draw_video_card(engine::Canvas& canvas);
+  int run_headless();
+  int run_window();
+
+  Options options_;
+  std::vector<ScriptEvent> script_;
+  std::unique_ptr<services::DesktopServices> services_;
+  std::unique_ptr<engine::Audio> device_audio_;
+  std::unique_ptr<RecordingAudio> audio_;
+  std::unique_ptr<runner::Game> host_;
+  std::unique_ptr<engine::Room> room_;
+  std::unique_ptr<engine::SdlCanvas> offscreen_;
+  std::unique_ptr<engine::RecordingCanvas> null_canvas_;
+  std::unique_ptr<engine::SdlWindow> window_;
+  std::ofstream trace_;
+  long long frame_ = 0;
+  bool pointer_held_ = false;
+  double pointer_x_ = 0, pointer_y_ = 0;
+  std::array<bool, static_cast<std::size_t>(engine::Key::count)> keys_held_{};
+  // The frame's outside-world records, taken once after each frame.
+  std::vector<std::pair<std::string, int>> frame_sounds_;
+  std::vector<int> frame_haptics_;
+  std::vector<services::Call> frame_calls_;
+};
+
+}  // namespace app

@@ -1,0 +1,100 @@
+#include "app/input_script.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "app/json.h"
+#include "app/options.h"
+
+namespace app {
+
+namespace {
+
+std::optional<Coord> coord(const std::string& s) {
+  Coord c;
+  std::string digits = s;
+  if (!digits.empty() && digits.back() == '%') {
+    c.percent = true;
+    digits.pop_back();
+  }
+  if (digits.empty()) return std::nullopt;
+  char* end = nullptr;
+  c.value = std::strtod(digits.c_str(), &end);
+  if (!end || *end != '\0' || c.value != c.value) return std::nullopt;
+  return c;
+}
+
+}  // namespace
+
+ScriptResult parse_script(std::string_view text) {
+  ScriptResult out;
+  std::istringstream in{std::string(text)};
+  std::string line;
+  int number = 0;
+  auto fail = [&](const std::string& why) {
+    out.events.clear();
+    out.error = "line " + std::to_string(number) + ": " + why;
+    return out;
+  };
+  while (std::getline(in, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) {
+      // A "#" inside an answer's JSON text is part of it.
+      auto brace = line.find('{');
+      if (brace == std::string::npos || hash < brace) line.erase(hash);
+    }
+    std::istringstream words(line);
+    std::string frame_text, kind;
+    if (!(words >> frame_text)) continue;
+    ScriptEvent e;
+    auto [p, ec] = std::from_chars(frame_text.data(), frame_text.data() + frame_text.size(), e.frame);
+    if (ec != std::errc() || p != frame_text.data() + frame_text.size() || e.frame < 0)
+      return fail("a line starts with its frame number, got \"" + frame_text + "\"");
+    if (!(words >> kind)) return fail("an event name follows the frame number");
+    std::string a, b;
+    if (kind == "press" || kind == "release" || kind == "move") {
+      e.kind = kind == "press"     ? ScriptEvent::Kind::press
+               : kind == "release" ? ScriptEvent::Kind::release
+                                   : ScriptEvent::Kind::move;
+      if (!(words >> a >> b)) return fail(kind + " needs an x and a y (pixels or %)");
+      auto x = coord(a), y = coord(b);
+      if (!x || !y) return fail(kind + ": bad position " + a + " " + b);
+      e.x = *x;
+      e.y = *y;
+    } else if (kind == "key-down" || kind == "key-up") {
+      e.kind = kind == "key-down" ? ScriptEvent::Kind::key_down : ScriptEvent::Kind::key_up;
+      if (!(words >> a)) return fail(kind + " needs a key");
+      auto k = engine::key_from_name(a);
+      if (!k) return fail("unknown key \"" + a + "\" (space, f6, s, r, d, escape)");
+      e.key = *k;
+    } else if (kind == "dialog") {
+      e.kind = ScriptEvent::Kind::dialog;
+      if (!(words >> a) || (a != "yes" && a != "no")) return fail("dialog needs yes or no");
+      e.yes = a == "yes";
+    } else if (kind == "async") {
+      e.kind = ScriptEvent::Kind::async;
+      std::string rest;
+      std::getline(words, rest);
+      auto m = json::parse_object(rest);
+      if (!m) return fail("async needs one flat JSON object, e.g. {\"id\":101}");
+      e.answer = *m;
+    } else if (kind == "fps") {
+      e.kind = ScriptEvent::Kind::fps;
+      if (!(words >> a)) return fail("fps needs a rate");
+      char* end = nullptr;
+      e.fps = std::strtod(a.c_str(), &end);
+      if (!end || *end != '\0' || !(e.fps > 0)) return fail("fps needs a positive rate");
+    } else if (kind == "display") {
+      e.kind = ScriptEvent::Kind::display;
+      if (!(words >> a) || !parse_size(a, e.w, e.h)) return fail("display needs WxH");
+    } else {
+      return fail("unknown event \"" + kind + "\"");
+    }
+    std::string extra;
+    if (e.kind != ScriptEvent::Kind::async && (words >> extra)) return fail("unexpected \"" + extra + "\"");
+    out.events.push_back(std::move(e));
+  }
+  return out;
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// The harness's scripted input: one event per line, "#" starts a comment, each line
+// "FRAME EVENT ARGS…" acting at the start of that frame.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/map.h"
+#include "engine/input/input.h"
+
+namespace app {
+
+struct Coord {
+  double value = 0;
+  bool percent = false;
+};
+
+struct ScriptEvent {
+  enum class Kind { press, release, move, key_down, key_up, dialog, async, fps, display };
+  long long frame = 0;
+  Kind kind = Kind::press;
+  Coord x, y;
+  engine::Key key = engine::Key::space;
+  bool yes = false;
+  engine::ds::Map answer;
+  double fps = 60;
+  int w = 0, h = 0;
+};
+
+struct ScriptResult {
+  std::vector<ScriptEvent> events;  // in file order (frames ascending is not required)
+  std::string error;                // "line N: why" when the script is bad
+  bool ok() const { return error.empty(); }
+};
+
+ScriptResult parse_script(std::string_view text);
+
+}  // namespace app

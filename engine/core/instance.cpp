@@ -1,0 +1,92 @@
+#include "engine/core/instance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/room.h"
+
+namespace engine {
+
+namespace {
+
+// Exact values at the quarter turns, so a shape turned by 90 degrees stays on the pixel
+// grid instead of drifting by rounding noise.
+void sin_cos(double degrees, double& s, double& c) {
+  double d = std::fmod(degrees, 360.0);
+  if (d < 0) d += 360.0;
+  if (d == 0) {
+    s = 0, c = 1;
+  } else if (d == 90) {
+    s = 1, c = 0;
+  } else if (d == 180) {
+    s = 0, c = -1;
+  } else if (d == 270) {
+    s = -1, c = 0;
+  } else {
+    const double r = d * std::numbers::pi / 180.0;
+    s = std::sin(r);
+    c = std::cos(r);
+  }
+}
+
+}  // namespace
+
+bool Instance::is_a(TypeId cls) const {
+  return TypeRegistry::get().is_a(type_, cls);
+}
+
+void Instance::set_motion(double direction, double spd) {
+  double s, c;
+  sin_cos(direction, s, c);
+  hspeed = c * spd;
+  vspeed = -s * spd;
+}
+
+double Instance::speed() const {
+  return std::hypot(hspeed, vspeed);
+}
+
+std::optional<Box> Instance::bbox_at(double px, double py) const {
+  const Sprite* m = mask_index ? mask_index : sprite_index;
+  if (!m || m->mask.empty()) return std::nullopt;
+  const double l = (m->mask.left - m->xorigin) * image_xscale;
+  const double r = (m->mask.right - m->xorigin) * image_xscale;
+  const double t = (m->mask.top - m->yorigin) * image_yscale;
+  const double b = (m->mask.bottom - m->yorigin) * image_yscale;
+  Box box;
+  if (image_angle == 0) {
+    box = Box{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+  } else {
+    double s, c;
+    sin_cos(image_angle, s, c);
+    const double xs[4] = {l, r, r, l};
+    const double ys[4] = {t, t, b, b};
+    box = Box{1e300, 1e300, -1e300, -1e300};
+    for (int i = 0; i < 4; ++i) {
+      // Counter-clockwise on screen, where y grows downward.
+      const double rx = xs[i] * c + ys[i] * s;
+      const double ry = -xs[i] * s + ys[i] * c;
+      box.left = std::min(box.left, rx);
+      box.right = std::max(box.right, rx);
+      box.top = std::min(box.top, ry);
+      box.bottom = std::max(box.bottom, ry);
+    }
+  }
+  box.left += px;
+  box.right += px;
+  box.top += py;
+  box.bottom += py;
+  return box;
+}
+
+void Instance::draw_self(Canvas& canvas) const {
+  if (!sprite_index || sprite_index->frame_count() == 0) return;
+  const int n = sprite_index->frame_count();
+  int frame = static_cast<int>(std::floor(image_index)) % n;
+  if (frame < 0) frame += n;
+  canvas.draw_sprite(*sprite_index, frame, x, y, image_xscale, image_yscale, image_angle, image_blend,
+                     image_alpha);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The protected store: a whole map saved to and loaded from one file. The file carries a
+// versioned header and a checksum over everything before it, so a damaged or hand-edited
+// file reads as corrupt instead of as wrong progress. Saving is atomic (a temporary file in
+// the same folder, synced, then renamed over the old one), so a crash at any moment leaves
+// either the old file or the new one, never a mixture.
+//
+// File form, one line each (keys and texts quoted and escaped, see codec.h):
+//   zh-map/1
+//   "key" n120
+//   "ds" t"zh-list/1(n100,n115)"
+//   end <entry count> <FNV-1a 64 of every byte above, 16 lower-case hex digits>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/data/map.h"
+
+namespace engine::ds {
+
+enum class LoadStatus { ok, missing, corrupt };
+
+struct LoadResult {
+  LoadStatus status = LoadStatus::missing;
+  // The contents when ok, empty otherwise.
+  Map map;
+  // What went wrong, for the log; empty when ok.
+  std::string message;
+
+  bool ok() const { return status == LoadStatus::ok; }
+};
+
+// Missing only when nothing is at `path`; a file that cannot be read (a folder, no
+// permission, damaged contents) is corrupt.
+LoadResult load_map(const std::filesystem::path& path);
+
+// Replaces the file at `path` with `map`. On failure the old file is left as it was, no
+// temporary file is left behind and `error` (when given) says why.
+bool save_map(const std::filesystem::path& path, const Map& map, std::string* error = nullptr);
+
+// Renames an unreadable file out of the way to `path` + ".bad", or ".bad.2", ".bad.3", … when
+// that name is taken, so an earlier one is never overwritten. Returns the new path, or an
+// empty path when nothing could be moved.
+std::filesystem::path move_aside(const std::filesystem::path& path);
+
+// The text a file for `map` holds, and the map such a text holds; exposed for the tests and
+// the harness's dump.
+std::string write_map_text(const Map& map);
+LoadResult read_map_text(std::string_view text);
+
+}  // namespace engine::ds

@@ -1,0 +1,91 @@
+#pragma once
+// A canvas on an SDL renderer. Every frame is drawn into a target texture of the frame's
+// size; a window then stretches it over itself (present), and the headless game draws on
+// a software renderer that needs no window or video driver at all (offscreen).
+// Pixel art is always sampled nearest-neighbour, and draw positions are rounded to whole
+// pixels at the edges, so neighbouring tiles never leave seams and every renderer gives
+// the same picture.
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/gfx/canvas.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlCanvas final : public Canvas {
+ public:
+  // A canvas with its own software renderer. Throws std::runtime_error when SDL cannot
+  // make one.
+  static std::unique_ptr<SdlCanvas> offscreen(int width, int height);
+  // A canvas on a window's renderer, which it does not own and which must outlive it.
+  // Throws std::runtime_error when the renderer cannot draw into textures.
+  static std::unique_ptr<SdlCanvas> on_renderer(SDL_Renderer* renderer, int width, int height);
+
+  ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  // Resizes the frame when the size changes (the picture is then lost).
+  void begin_frame(int width, int height, Color clear) override;
+  void draw_sprite(const Sprite& s, int frame, double x, double y, double xscale = 1, double yscale = 1,
+                   double angle = 0, Color tint = kWhite, double alpha = 1) override;
+  void draw_sprite_stretched(const Sprite& s, int frame, double x, double y, double w, double h,
+                             Color tint = kWhite, double alpha = 1) override;
+  void draw_sprite_part(const Sprite& sheet, int left, int top, int w, int h, double x, double y,
+                        double xscale = 1, double yscale = 1, Color tint = kWhite, double alpha = 1) override;
+  // Covers [min(x1, x2), max(x1, x2)) x [min(y1, y2), max(y1, y2)).
+  void fill_rect(double x1, double y1, double x2, double y2, Color color, double alpha = 1) override;
+  // A band `width` pixels wide centred on the segment.
+  void draw_line(double x1, double y1, double x2, double y2, double width, Color color,
+                 double alpha = 1) override;
+
+  // The frame as drawn so far (until the next begin_frame, the last frame), opaque.
+  Image read_pixels();
+  // Shows the frame stretched over a window of `window_w` x `window_h` pixels, through
+  // `window_renderer`, which must be the renderer this canvas draws with.
+  void present(SDL_Renderer* window_renderer, int window_w, int window_h);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  // Sprite frames are turned into textures on first use and kept, keyed by the frame's
+  // address: a canvas that outlives the sprites it drew must forget them.
+  std::size_t cached_textures() const { return textures_.size(); }
+  void forget_textures();
+
+ private:
+  struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;  // every pixel fully opaque
+  };
+  struct Quad;
+
+  SdlCanvas(SDL_Renderer* renderer, SDL_Surface* owned_surface, bool owns_renderer);
+  void ensure_target(int width, int height);
+  void bind_target();
+  const CachedTexture* texture_for(const Image& frame);
+  // Whether nothing of `q` can reach the frame, so drawing it can be skipped.
+  bool outside_frame(const Quad& q) const;
+  // Draws `src` of `frame` over the screen area `q`, mirrored and turned as it says.
+  void copy(const Image& frame, int sx, int sy, int sw, int sh, const Quad& q, Color tint, double alpha);
+  void fill_pixels(double x1, double y1, double x2, double y2, Color color, double alpha);
+  void use_draw_colour(Color color, double alpha);
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the software renderer's own surface, when owned
+  bool owns_renderer_ = false;
+  SDL_Texture* target_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  std::unordered_map<const Image*, CachedTexture> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// The bullet flying left, fired by the straight cannon facing left.
+
+#include "runner/hazards/bullet.h"
+#include "runner/hazards/hazard_art.h"
+
+namespace runner {
+
+class obj_bullet : public bullet {
+ public:
+  static constexpr std::string_view kTypeName = "obj_bullet";
+  using Parent = obj_link;
+  static constexpr BulletSpec kSpec{180, kPieceScale, hazard_art::kBullet};
+  obj_bullet() : bullet(kSpec) {}
+};
+
+}  // namespace runner

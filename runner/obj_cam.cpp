@@ -1,0 +1,116 @@
+#include "runner/obj_cam.h"
+
+#include "engine/time/date.h"
+#include "runner/game.h"
+#include "runner/obj_game.h"
+#include "runner/obj_player.h"
+#include "runner/obj_player_die.h"
+#include "runner/save_files.h"
+#include "services/build_settings.h"
+
+namespace runner {
+
+namespace {
+constexpr double kPassCoins = 100;
+}
+
+void obj_cam::on_create() {
+  engine::Room& r = room();
+  Game& host = game(r);
+  services::Services& svc = host.services;
+  persistent = true;
+  current_frame = 0;
+  total_fps = 60;
+  avg_fps = 60;
+  i = 0;
+  pass_count = 0;
+  pc = 16777215;
+  if (const obj_game* g = controller(r)) {
+    c = g->selected;
+    h = g->hi_score;
+    lock = g->lock;
+    tut = g->tut;
+  }
+  s = r.score();
+
+  const engine::ds::Map m = save::load(host.game_file, save::first_start_settings(r.clock().now(), r.rng()));
+  rate = m.number_or("rate", 0) == 1 ? 1 : 0;
+  sign_in = svc.platform->reachable() && svc.achievements->logged_in() ? 1 : 0;
+
+  const auto ids = services::build_settings::video_ids(svc.platform->os_group());
+  host.AppId = std::string(ids.app_id);
+  host.RewardZoneId = std::string(ids.reward_zone_id);
+  svc.video->init(host.AppId, "", host.RewardZoneId);
+
+  r.view(1).follow = handle();
+  r.view(0).follow = handle();
+}
+
+void obj_cam::on_end_step() {
+  engine::Room& r = room();
+  current_frame += 1;
+  total_fps += r.measured_fps();
+  avg_fps = total_fps / current_frame;
+  // A slow device keeps its pace by drawing every other frame only.
+  r.set_draw_enabled(avg_fps >= kSlowAverageFps || static_cast<long long>(current_frame) % 2 == 1);
+}
+
+void obj_cam::on_step() {
+  engine::Room& r = room();
+  const obj_game* g = controller(r);
+  const obj_player* p = runner_of(r);
+  const int mode = g ? g->game_mode : 0;
+  if (mode == mode_run && p) i = p->run_direction == 1 ? kLookAhead : 0;
+  double tx = x, ty = y;
+  if (mode == mode_spin || mode == mode_payday || mode == mode_settings) {
+    ty = r.view(1).h / 2;
+  } else if (p) {
+    tx = p->x + i;
+    ty = p->y - kCameraLift;
+  } else if (const auto* body = r.first<obj_player_die>()) {
+    tx = body->x;
+    ty = body->y - (game(r).port == 1 ? kCameraLift : kCameraLiftLandscapeBody);
+    i = 0;
+  }
+  x += (tx - x) * kCameraEase;
+  y += (ty - y) * kCameraEase;
+}
+
+void obj_cam::on_room_start() {
+  engine::Room& r = room();
+  Game& host = game(r);
+  // Both follow the carrier again: the views are reset with every room.
+  r.view(1).follow = handle();
+  r.view(0).follow = handle();
+  const double now = r.clock().now();
+  engine::ds::Map m = save::load(host.game_file, save::first_start_settings(now, r.rng()));
+  last_score = save::read_count(m, "score");
+  video_cd = save::read_date(m, "d", engine::date::inc_minute(now, 1));
+  pay_time = save::read_date(m, "pt", now);
+  pay_date = save::read_date(m, "pd", engine::date::inc_day(now, 1));
+  pay_dn = save::read_int(m, "dn", 0, 4, 0);
+  auto amounts = save::read_amounts(m);
+  if (engine::date::reached(pay_date, now) || !amounts) {
+    // The streak lapsed (or its amounts are unreadable): a new list and day 0.
+    const auto lapsed = save::draw_amounts(r.rng(), save::kLapsedAmountRanges);
+    if (engine::date::reached(pay_date, now)) {
+      m.set("ds", save::amounts_text(lapsed));
+      pay_amount = lapsed[0];
+      pay_dn = 0;
+      m.set("dn", 0);
+    } else {
+      m.set("ds", save::amounts_text(save::draw_amounts(r.rng(), save::kFirstAmountRanges)));
+      pay_amount = save::read_amounts(m).value_or(lapsed)[static_cast<std::size_t>(pay_dn)];
+    }
+  } else {
+    pay_amount = (*amounts)[static_cast<std::size_t>(pay_dn)];
+  }
+  save::store(host.game_file, m);
+}
+
+void obj_cam::on_room_end() {
+  engine::Room& r = room();
+  if (r.score() >= kPassCoins || engine::date::reached(video_cd, r.clock().now())) ++pass_count;
+}
+
+}  // namespace runner

@@ -1,0 +1,136 @@
+#include "runner/save_files.h"
+
+#include <cmath>
+
+#include "engine/data/list.h"
+#include "engine/data/store.h"
+#include "engine/time/date.h"
+#include "runner/roster.h"
+
+namespace runner::save {
+
+using engine::ds::Map;
+
+const std::array<std::array<double, 2>, 5> kFirstAmountRanges = {
+    {{100, 110}, {115, 120}, {125, 130}, {135, 145}, {150, 170}}};
+const std::array<std::array<double, 2>, 5> kLapsedAmountRanges = {
+    {{60, 70}, {75, 85}, {95, 100}, {105, 110}, {115, 120}}};
+
+std::array<int, 5> draw_amounts(engine::Random& rng, const std::array<std::array<double, 2>, 5>& ranges) {
+  std::array<int, 5> out{};
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    // Halves round away from zero.
+    out[i] = static_cast<int>(std::round(rng.range(ranges[i][0], ranges[i][1])));
+  }
+  return out;
+}
+
+std::string amounts_text(const std::array<int, 5>& amounts) {
+  engine::ds::List l;
+  for (int a : amounts) l.push_back(a);
+  return l.write();
+}
+
+std::optional<std::array<int, 5>> read_amounts(const Map& m) {
+  auto text = m.text("ds");
+  if (!text) return std::nullopt;
+  auto list = engine::ds::List::read(*text);
+  if (!list || list->size() != 5) return std::nullopt;
+  std::array<int, 5> out{};
+  for (std::size_t i = 0; i < 5; ++i) {
+    auto n = list->number(i);
+    if (!n || !std::isfinite(*n) || *n != std::floor(*n) || std::abs(*n) > 1e9) return std::nullopt;
+    out[i] = static_cast<int>(*n);
+  }
+  return out;
+}
+
+Map first_start_settings(double now, engine::Random& rng) {
+  Map m;
+  m.set("score", 0);
+  m.set("charater", 0);
+  m.set("hi", 0);
+  m.set("com", 0);
+  m.set("tut", 1);
+  m.set("pay", 0);
+  m.set("spin", 0);
+  m.set("lock", 0);
+  m.set("audio", 1);
+  m.set("deaths", 0);
+  m.set("alarm", 1);
+  m.set("e", kTutorialEnd);
+  m.set("v", kTutorialVariant);
+  m.set("d", engine::date::inc_minute(now, 1));
+  m.set("pt", now);
+  m.set("pd", engine::date::inc_day(now, 1));
+  m.set("dn", 0);
+  m.set("ds", amounts_text(draw_amounts(rng, kFirstAmountRanges)));
+  return m;
+}
+
+Map first_start_characters() {
+  Map m;
+  m.set("c", 0);
+  for (const auto& ch : kRoster) m.set(ch.id, 0);
+  m.set(kRoster[0].id, 1);
+  return m;
+}
+
+FileState ensure(const std::filesystem::path& path, const Map& fresh) {
+  auto loaded = engine::ds::load_map(path);
+  if (loaded.ok()) return FileState::kept;
+  const bool was_there = loaded.status == engine::ds::LoadStatus::corrupt;
+  if (was_there) engine::ds::move_aside(path);
+  store(path, fresh);
+  return was_there ? FileState::replaced : FileState::created;
+}
+
+Map load(const std::filesystem::path& path, const Map& fresh) {
+  auto loaded = engine::ds::load_map(path);
+  if (loaded.ok()) return std::move(loaded.map);
+  if (loaded.status == engine::ds::LoadStatus::corrupt) engine::ds::move_aside(path);
+  return fresh;
+}
+
+bool store(const std::filesystem::path& path, const Map& m) {
+  return engine::ds::save_map(path, m);
+}
+
+double read_count(const Map& m, std::string_view key) {
+  auto n = m.number(key);
+  if (!n || !std::isfinite(*n) || *n < 0) return 0;
+  return *n;
+}
+
+int read_int(const Map& m, std::string_view key, int lo, int hi, int fallback) {
+  auto n = m.number(key);
+  if (!n || !std::isfinite(*n) || *n != std::floor(*n) || *n < lo || *n > hi) return fallback;
+  return static_cast<int>(*n);
+}
+
+int read_flag(const Map& m, std::string_view key, int fallback) {
+  return read_int(m, key, 0, 1, fallback);
+}
+
+double read_date(const Map& m, std::string_view key, double fallback) {
+  auto n = m.number(key);
+  if (!n || !std::isfinite(*n)) return fallback;
+  return *n;
+}
+
+std::pair<int, int> read_first_chunk(const Map& m) {
+  auto e = m.number("e");
+  auto v = m.number("v");
+  bool ok = e && v;
+  if (ok) {
+    ok = false;
+    for (int h : kJointHeights) ok = ok || *e == h;
+    const bool regular = *v == 1 || *v == 2 || *v == 3 || *v == 4;
+    const bool tutorial = *v == kTutorialVariant && *e == kTutorialEnd;
+    ok = ok && (regular || tutorial);
+  }
+  if (!ok) return {kTutorialEnd, kTutorialVariant};
+  return {static_cast<int>(*e), static_cast<int>(*v)};
+}
+
+}  // namespace runner::save

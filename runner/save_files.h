@@ -1,0 +1,56 @@
+#pragma once
+// The two save files: their names, first-start contents, the checks every value read from
+// them passes, and loading for a change. A missing or unreadable file is rebuilt on its own
+// from its first-start values (an unreadable one is moved aside first), so losing one file
+// never costs the progress kept in the other.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/data/map.h"
+#include "engine/random/random.h"
+
+namespace runner::save {
+
+inline constexpr std::string_view kSettingsFile = "settingdata.dat";
+inline constexpr std::string_view kCharFile = "chardata.dat";
+inline constexpr std::array<int, 5> kJointHeights = {224, 352, 480, 608, 736};
+inline constexpr int kTutorialEnd = 480;
+inline constexpr int kTutorialVariant = 999;
+
+// The settings file of a first start (18 keys; "online_hi" and "rate" come later).
+engine::ds::Map first_start_settings(double now, engine::Random& rng);
+// The character file of a first start: "c" 0, the default character 1, the rest 0.
+engine::ds::Map first_start_characters();
+// Five piggy-bank amounts, each drawn from its range and rounded.
+std::array<int, 5> draw_amounts(engine::Random& rng, const std::array<std::array<double, 2>, 5>& ranges);
+extern const std::array<std::array<double, 2>, 5> kFirstAmountRanges;
+extern const std::array<std::array<double, 2>, 5> kLapsedAmountRanges;
+std::string amounts_text(const std::array<int, 5>& amounts);
+// The five amounts of a "ds" text, or nullopt when it does not read back as five whole
+// numbers.
+std::optional<std::array<int, 5>> read_amounts(const engine::ds::Map& m);
+
+enum class FileState { kept, created, replaced };
+// Makes sure a readable file stands at `path`, writing `fresh` when it is missing and moving
+// an unreadable one aside before writing `fresh`.
+FileState ensure(const std::filesystem::path& path, const engine::ds::Map& fresh);
+// Loads a file for a change. A file that cannot be read is moved aside and `fresh` is used
+// in its place, so the change that follows still lands.
+engine::ds::Map load(const std::filesystem::path& path, const engine::ds::Map& fresh);
+// Saves; false when the file could not be written (the old one then stands).
+bool store(const std::filesystem::path& path, const engine::ds::Map& m);
+
+// Checked readers: a value that is missing, not a number or out of range reads as its
+// first-start value.
+double read_count(const engine::ds::Map& m, std::string_view key);            // finite, >= 0, else 0
+int read_flag(const engine::ds::Map& m, std::string_view key, int fallback);  // 0 or 1
+int read_int(const engine::ds::Map& m, std::string_view key, int lo, int hi, int fallback);
+double read_date(const engine::ds::Map& m, std::string_view key, double fallback);
+// The first chunk's end height and variant ("e", "v"); the tutorial chunk when they name
+// no chunk.
+std::pair<int, int> read_first_chunk(const engine::ds::Map& m);
+
+}  // namespace runner::save

@@ -1,0 +1,305 @@
+#include "runner/streaming.h"
+
+#include <charconv>
+#include <vector>
+
+#include "runner/game.h"
+#include "runner/kinds.h"
+#include "runner/obj_game.h"
+#include "runner/obj_player.h"
+#include "runner/save_files.h"
+#include "runner/world/obj_move.h"
+
+namespace runner {
+
+namespace {
+
+using chunks::Cell;
+
+constexpr int kFirstRow = 1;
+constexpr int kLastRow = 30;
+constexpr int kStartTopRow = 17;
+constexpr int kStartStoneRow = 21;
+constexpr int kDirtKind = 12;
+constexpr int kStoneKind = 17;
+
+// Object types the recorder treats as empty where they cover a cell.
+constexpr std::array<std::string_view, 3> kRecordedEmpty = {"obj_fish", "obj_fish_1", "obj_hi_banner"};
+constexpr std::string_view kUnrecordedSpike = "obj_cornchip_spike";
+
+std::optional<engine::TypeId> type_named(std::string_view name) {
+  return engine::TypeRegistry::get().find(name);
+}
+
+int number_of(std::string_view s, std::size_t& pos) {
+  int v = 0;
+  auto [ptr, ec] = std::from_chars(s.data() + pos, s.data() + s.size(), v);
+  if (ec != std::errc()) return -1;
+  pos = static_cast<std::size_t>(ptr - s.data());
+  return v;
+}
+
+Cell to_cell(const std::optional<engine::ds::Value>& v) {
+  if (!v) return chunks::kCellRecordedEmpty;
+  return static_cast<Cell>(v->number_or(chunks::kCellRecordedEmpty));
+}
+
+bool chain_holds(const engine::ds::List& chain, const std::string& name) {
+  return chain.find(engine::ds::Value(name)).has_value();
+}
+
+}  // namespace
+
+const std::array<int, 35> kCatalogueScan = {12, 20, 17, 43, 44, 45, 47, 48, 49,  // 1
+                                            21, 23,                              // 2
+                                            25, 46,                              // 3
+                                            26, 27, 28, 30,                      // 4
+                                            35, 36, 37, 38,                      // 5
+                                            31, 32, 50, 51,                      // 6
+                                            33,                                  // 7
+                                            69, 70, 34,                          // 8
+                                            13, 18, 14, 15, 16, 19};             // 10
+
+std::string chunk_name(int start, int end, int variant) {
+  return "level_" + std::to_string(start) + "_" + std::to_string(end) + "_" + std::to_string(variant);
+}
+
+std::optional<ChunkName> parse_chunk_name(std::string_view name) {
+  constexpr std::string_view kPrefix = "level_";
+  if (name.substr(0, kPrefix.size()) != kPrefix) return std::nullopt;
+  std::size_t pos = kPrefix.size();
+  ChunkName n;
+  n.start = number_of(name, pos);
+  if (n.start < 0 || pos >= name.size() || name[pos++] != '_') return std::nullopt;
+  n.end = number_of(name, pos);
+  if (n.end < 0 || pos >= name.size() || name[pos++] != '_') return std::nullopt;
+  n.variant = number_of(name, pos);
+  if (n.variant < 0 || pos != name.size()) return std::nullopt;
+  return n;
+}
+
+void init_block_list(obj_game& g) {
+  // The catalogue is fixed data; resolving its types once here keeps the recorder's probes
+  // cheap.
+  g.block_types.clear();
+  for (int kind : kCatalogueScan) g.block_types.push_back(kind_type(kind).value_or(engine::kNoType));
+}
+
+void init_creator(obj_game& g) {
+  g.creator.fill(chunks::kCellUnset);
+  g.creator_b.fill(chunks::kCellUnset);
+  g.creator[kStartTopRow] = kDirtKind;
+  g.creator[kStartStoneRow] = kStoneKind;
+}
+
+std::string draw_chunk_name(obj_game& g, int start) {
+  const chunks::ChunkLibrary& library = *game(g).chunks;
+  std::vector<std::string> held, free;
+  for (int end : save::kJointHeights) {
+    for (int variant = 1; variant <= 4; ++variant) {
+      std::string name = chunk_name(start, end, variant);
+      if (!library.find(name)) continue;
+      (chain_holds(g.level_list, name) ? held : free).push_back(std::move(name));
+    }
+  }
+  engine::Random& rng = g.room().rng();
+  if (!free.empty()) return free[static_cast<std::size_t>(rng.irandom(static_cast<int>(free.size()) - 1))];
+  if (!held.empty()) {
+    // Every name of this height is in the chain: take the one that comes up soonest.
+    std::size_t best = g.level_list.size();
+    std::string pick = held.front();
+    for (const auto& name : held) {
+      auto at = g.level_list.find(engine::ds::Value(name));
+      if (at && *at < best) best = *at, pick = name;
+    }
+    return pick;
+  }
+  // The library holds nothing that starts here: a name it cannot run, which streams the
+  // last column on until the chain moves past it.
+  return chunk_name(start, save::kJointHeights[static_cast<std::size_t>(rng.irandom(4))],
+                    rng.irandom_range(1, 4));
+}
+
+void init_levels(obj_game& g) {
+  g.list_size = kChainLength;
+  g.level_list.clear();
+  const auto& prefix = game(g).chain_prefix;
+  std::string first = prefix.empty() ? chunk_name(480, g.end_level, g.v) : prefix.front();
+  g.level_list.push_back(first);
+  g.current_level = first;
+  auto parsed = parse_chunk_name(first);
+  g.last_start_level = parsed ? parsed->end : g.end_level;
+  for (std::size_t i = 1; i < prefix.size() && static_cast<int>(g.level_list.size()) < g.list_size; ++i) {
+    g.level_list.push_back(prefix[i]);
+    if (auto p = parse_chunk_name(prefix[i])) g.last_start_level = p->end;
+  }
+
+  g.back_list.clear();
+  g.back_list_preload.clear();
+  g.back_count = 0;
+  g.fore_count = kPageColumns - 1;
+  g.back_output.fill(0);
+  g.streaming_freed = false;
+
+  while (static_cast<int>(g.level_list.size()) < g.list_size) {
+    std::string name = draw_chunk_name(g, g.last_start_level);
+    g.level_list.push_back(name);
+    if (auto p = parse_chunk_name(name)) g.last_start_level = p->end;
+  }
+}
+
+void print_block(obj_game& g) {
+  engine::Room& room = g.room();
+  const obj_player* p = runner_of(room);
+  const bool right = !p || p->run_direction == 1;
+  for (int r = 0; r < chunks::kRows; ++r) {
+    const Cell cell =
+        right ? g.creator[static_cast<std::size_t>(r)] : g.creator_b[static_cast<std::size_t>(r)];
+    if (!chunks::creates_object(cell)) continue;
+    if (right && cell == kCoinKind && g.tut == 0) {
+      // Two coins in five are kept outside the tutorial, drawn afresh at each emission.
+      static constexpr int kKeep[] = {1, 0, 1, 0, 0};
+      if (kKeep[room.rng().irandom(4)] == 0) continue;
+    }
+    create_kind(room, cell, right ? room.width() : kReplayX, row_y(r));
+  }
+}
+
+void back_read(obj_game& g) {
+  engine::Room& room = g.room();
+  static const std::vector<engine::TypeId> empty_types = [] {
+    std::vector<engine::TypeId> out;
+    for (auto n : kRecordedEmpty)
+      if (auto t = type_named(n)) out.push_back(*t);
+    return out;
+  }();
+  const auto spike_exception = type_named(kUnrecordedSpike);
+  for (int r = kLastRow; r >= kFirstRow; --r) {
+    const double py = row_y(r);
+    auto& cell = g.back_output[static_cast<std::size_t>(r)];
+    // Every cell starts afresh, so a column dropped at a page turn never leaks on.
+    cell = 0;
+    bool covered = false, excluded = false;
+    for (engine::Instance* i : room.all_at_point(kRecordX, py)) {
+      if (spike_exception && i->type() == *spike_exception) continue;
+      covered = true;
+      for (auto t : empty_types) excluded = excluded || i->is_a(t);
+    }
+    if (covered && !excluded) {
+      for (std::size_t k = 0; k < kCatalogueScan.size(); ++k) {
+        const engine::TypeId t = g.block_types[k];
+        if (t == engine::kNoType) continue;
+        for (engine::Instance* i : room.all_at_point(kRecordX, py, t)) {
+          if (spike_exception && i->type() == *spike_exception) continue;
+          cell = kCatalogueScan[k];
+          break;
+        }
+      }
+    }
+    room.each<obj_move>([&](obj_move& m) {
+      if (m.x <= kRecordX && m.y == py) room.destroy(m);
+    });
+  }
+  if (g.back_count <= kPageColumns - 1) {
+    for (int r = kLastRow; r >= kFirstRow; --r) {
+      g.back_list.push(g.back_output[static_cast<std::size_t>(r)]);
+      g.back_output[static_cast<std::size_t>(r)] = 0;
+    }
+    ++g.back_count;
+  } else {
+    g.back_list_preload = g.back_list;
+    g.back_list.clear();
+    g.back_count = 0;
+  }
+}
+
+void fore_read(obj_game& g) {
+  if (g.fore_count >= 0) {
+    for (int r = kFirstRow; r <= kLastRow; ++r)
+      g.creator_b[static_cast<std::size_t>(r)] = to_cell(g.back_list.pop());
+    --g.fore_count;
+  } else {
+    // The column replayed last is made once more.
+    g.fore_count = kPageColumns - 1;
+  }
+  if (g.back_list.empty()) {
+    g.back_list = g.back_list_preload;
+    g.back_list_preload.clear();
+  }
+}
+
+void print_level(obj_game& g) {
+  engine::Room& room = g.room();
+  obj_player* p = runner_of(room);
+  if (!p || g.streaming_freed) return;
+  // A frame in which the world stood still (blocked, or the runner walking by itself past
+  // the history) moves no column and advances no clock.
+  const bool still = p->wall == 1 || p->walked;
+  if (!still && !game(g).services.platform->paused()) {
+    if (p->run_direction == 1) {
+      if (g.step != -1) {
+        if (g.step == 0) {
+          if (auto first = g.level_list.at(0)) g.current_level = first->text();
+          g.print = 0;
+        } else if (g.step == g.case_lenght) {
+          if (g.print == 0) {
+            std::string name = draw_chunk_name(g, g.last_start_level);
+            g.level_list.push_back(name);
+            if (auto parsed = parse_chunk_name(name)) g.last_start_level = parsed->end;
+            g.level_list.erase(0);
+            g.print = 1;
+          }
+          g.step = 0;
+        }
+      }
+      if (g.clock > 0) {
+        --g.clock;
+      } else {
+        // After running back, the columns still standing beyond the right edge come back on
+        // their own: skip one emission for each before creating new ones.
+        if (g.step_backward > 0) {
+          --g.step_backward;
+        } else {
+          --g.meter;
+          g.step_backward = 0;
+          print_block(g);
+        }
+        ++g.step;
+        back_read(g);
+        g.clock = g.clock_max;
+      }
+      if (const chunks::Chunk* chunk = game(g).chunks->find(g.current_level)) {
+        chunks::ChunkState state;
+        state.step = g.step;
+        state.case_lenght = g.case_lenght;
+        state.creator = g.creator;
+        chunk->run(state);
+        g.case_lenght = state.case_lenght;
+        g.creator = state.creator;
+      }
+    } else {
+      if (g.clock < g.clock_max) {
+        ++g.clock;
+      } else {
+        ++g.step_backward;
+        --g.step;
+        fore_read(g);
+        print_block(g);
+        g.clock = 0;
+      }
+    }
+  }
+  if (g.meter == 0) {
+    ++g.distance;
+    g.meter = g.meter_max;
+  }
+}
+
+void free_streaming(obj_game& g) {
+  g.level_list.clear();
+  g.back_list.clear();
+  g.back_list_preload.clear();
+  g.streaming_freed = true;
+}
+
+}  // namespace runner

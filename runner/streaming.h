@@ -1,0 +1,57 @@
+#pragma once
+// World streaming: the course is built one 32-pixel column at a time at the room's right
+// edge from a chain of level chunks joined by their heights; every column that reaches the
+// left edge is recorded into a two-page history and rebuilt from it when the runner runs
+// back. All state lives in the controller's fields.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace runner {
+
+class obj_game;
+
+inline constexpr double kColumnWidth = 32;
+inline constexpr double kRowTop = 850;    // y of row 0
+inline constexpr double kRecordX = -128;  // the recorder reads here
+inline constexpr double kReplayX = -120;  // replayed columns appear here
+inline constexpr int kChainLength = 40;
+inline constexpr int kPageColumns = 31;  // a history page holds at most this many columns
+inline constexpr int kMetreColumns = 5;
+inline constexpr int kCoinKind = 25;
+
+inline constexpr double row_y(int row) {
+  return kRowTop + kColumnWidth * row;
+}
+
+struct ChunkName {
+  int start = 0;
+  int end = 0;
+  int variant = 0;
+};
+std::string chunk_name(int start, int end, int variant);
+std::optional<ChunkName> parse_chunk_name(std::string_view name);
+
+// The recorder's catalogue: the kinds it recognises, groups 1 to 10 in scan order.
+extern const std::array<int, 35> kCatalogueScan;
+
+void init_block_list(obj_game& g);
+void init_creator(obj_game& g);
+void init_levels(obj_game& g);
+// One frame of streaming in a run.
+void print_level(obj_game& g);
+// Emits one column: the buffer at the right edge running right, the replay buffer at the
+// left edge running left.
+void print_block(obj_game& g);
+void back_read(obj_game& g);
+void fore_read(obj_game& g);
+// Frees the chain and the history at the end of a run.
+void free_streaming(obj_game& g);
+
+// The next chain name starting at `start`: uniform among the library's names of that height
+// not in the chain; when all are in it, the one standing earliest in the chain.
+std::string draw_chunk_name(obj_game& g, int start);
+
+}  // namespace runner

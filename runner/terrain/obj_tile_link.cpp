@@ -1,0 +1,15 @@
+#include "runner/terrain/obj_tile_link.h"
+
+#include "engine/core/room.h"
+#include "runner/terrain/terrain_art.h"
+
+namespace runner {
+
+void obj_tile_link::on_create() {
+  Parent::on_create();
+  // The frame is the blob frame, chosen once the neighbours stand.
+  image_speed = 0;
+  if (const engine::Sprite* cell = room().assets().sprite(terrain_art::kTileMask)) mask_index = cell;
+}
+
+}  // namespace runner

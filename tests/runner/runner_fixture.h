@@ -1,0 +1,124 @@
+#pragma once
+// A whole game in a test: the real room, objects and assets, fake outside services, a
+// recording audio back end, a fixed clock and seed, and a fresh working directory.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/game_assets.h"
+#include "chunks/chunk.h"
+#include "engine/audio/null_audio.h"
+#include "engine/core/room.h"
+#include "engine/data/store.h"
+#include "frontend/frontend.h"
+#include "runner/game.h"
+#include "runner/obj_cam.h"
+#include "runner/obj_game.h"
+#include "runner/obj_player.h"
+#include "runner/room_layout.h"
+#include "services/fake_services.h"
+
+namespace zh_test {
+
+// 2026-01-31T12:00:00Z as a date value.
+inline constexpr double kTestNow = 46053.5;
+
+class GameWorld {
+ public:
+  struct Config {
+    std::uint64_t seed = 7;
+    double now = kTestNow;
+    int display_w = 540;
+    int display_h = 960;
+    const chunks::ChunkLibrary* library = nullptr;  // the game's library when null
+    std::vector<std::string> chain;
+    bool start = true;
+  };
+
+  explicit GameWorld(const std::filesystem::path& workdir) : GameWorld(workdir, Config{}) {}
+  GameWorld(const std::filesystem::path& workdir, Config config)
+      : workdir_(workdir), fakes_(services::make_fake_services()) {
+    host_ = std::make_unique<runner::Game>(fakes_.services,
+                                           config.library ? *config.library : chunks::game_library());
+    host_->chain_prefix = config.chain;
+    frontend::register_types(*host_);
+    runner::register_types();
+    room_ = std::make_unique<engine::Room>(
+        runner::make_room_def(frontend::placements()),
+        engine::RoomDeps{&zh_assets::game_assets(), &audio_, workdir_, host_.get()});
+    room_->set_display_size(config.display_w, config.display_h);
+    room_->clock().set(config.now);
+    room_->rng().set_base_seed(config.seed);
+    room_->fx_rng().set_base_seed(config.seed + 1);
+    if (config.start) room_->start();
+  }
+  ~GameWorld() { room_.reset(); }
+
+  engine::Room& room() { return *room_; }
+  runner::Game& host() { return *host_; }
+  services::FakeServices& fakes() { return fakes_; }
+  engine::NullAudio& audio() { return audio_; }
+  runner::obj_game& ctl() { return *runner::controller(*room_); }
+  runner::obj_cam* cam() { return runner::carrier(*room_); }
+  runner::obj_player* player() { return runner::runner_of(*room_); }
+  const std::filesystem::path& workdir() const { return workdir_; }
+
+  void frame(const engine::FrameInput& in = {}) { room_->run_frame(in); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  void tap() {
+    engine::FrameInput in;
+    in.pointer_pressed = true;
+    in.pointer_held = true;
+    frame(in);
+    engine::FrameInput up;
+    up.pointer_released = true;
+    frame(up);
+  }
+  void key(engine::Key k, bool down) {
+    engine::FrameInput in;
+    (down ? in.key_pressed : in.key_released)[static_cast<std::size_t>(k)] = true;
+    frame(in);
+  }
+  // Ends the run as a lethal touch would: the runner's last life goes.
+  void kill_runner() {
+    if (room_->first<runner::obj_player>()) room_->set_lives(0);
+  }
+
+  engine::ds::Map settings() { return engine::ds::load_map(workdir_ / "settingdata.dat").map; }
+  engine::ds::Map characters() { return engine::ds::load_map(workdir_ / "chardata.dat").map; }
+
+ private:
+  std::filesystem::path workdir_;
+  services::FakeServices fakes_;
+  engine::NullAudio audio_;
+  std::unique_ptr<runner::Game> host_;
+  std::unique_ptr<engine::Room> room_;
+};
+
+// A fresh, empty working directory per test.
+class TempDir {
+ public:
+  TempDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = std::filesystem::temp_directory_path() / "zh_tests" /
+            (std::string(info ? info->test_suite_name() : "t") + "." + (info ? info->name() : "x"));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace zh_test
