@@ -100,6 +100,14 @@ class obj_game : public engine::Instance {
   int audio_toggle = 1;
   // Particle system handle made by a particle script in the controller's context.
   std::int64_t Sname = -1;
+  // The run effects' particle types and emitters (their system is the emitters' owner, so
+  // `Sname` stays free for the video's coin burst).
+  std::int64_t particle1 = -1;
+  std::int64_t particle2 = -1;
+  std::int64_t particle3 = -1;
+  std::int64_t emitter1 = -1;
+  std::int64_t emitter2 = -1;
+  std::int64_t emitter3 = -1;
 
   // --- sound slots and fonts -----------------------------------------------------------------
   // A slot holds a sound or nothing (-4 in the original numbering: nullptr here).

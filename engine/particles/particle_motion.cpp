@@ -34,7 +34,9 @@ void sin_cos(double degrees, double& s, double& c) {
   }
 }
 
-double between(Random& rng, double lo, double hi) { return lo == hi ? lo : rng.range(lo, hi); }
+double between(Random& rng, double lo, double hi) {
+  return lo == hi ? lo : rng.range(lo, hi);
+}
 
 // A place from 0 to 1 along one side of the region.
 double place(Random& rng, EmitterDistribution d) {

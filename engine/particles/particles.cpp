@@ -55,7 +55,9 @@ void ParticleWorld::destroy_system(ParticleHandle system) {
   systems_.erase(it);
 }
 
-bool ParticleWorld::system_exists(ParticleHandle system) const { return find(system) != nullptr; }
+bool ParticleWorld::system_exists(ParticleHandle system) const {
+  return find(system) != nullptr;
+}
 
 void ParticleWorld::move_system(ParticleHandle system, double x, double y) {
   if (System* s = find(system)) {
@@ -180,7 +182,8 @@ std::vector<ParticleHandle> ParticleWorld::draw_order() const {
   std::vector<std::pair<ParticleHandle, int>> order;
   order.reserve(systems_.size());
   for (const auto& [h, s] : systems_) order.emplace_back(h, s.depth);
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
   std::vector<ParticleHandle> out;
   out.reserve(order.size());
   for (const auto& o : order) out.push_back(o.first);

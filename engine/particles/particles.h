@@ -161,10 +161,10 @@ class ParticleWorld {
 
  private:
   struct Particle {
-    int type = 0;  // index into the system's types
-    double x = 0, y = 0;  // system coordinates
+    int type = 0;                                                // index into the system's types
+    double x = 0, y = 0;                                         // system coordinates
     double size = 0, speed = 0, direction = 0, orientation = 0;  // without the wiggle
-    double phase = 0, phase_step = 0;  // radians, radians per frame
+    double phase = 0, phase_step = 0;                            // radians, radians per frame
     int start_frame = 0;
     int age = 0, life = 1;
   };
@@ -190,7 +190,7 @@ class ParticleWorld {
   void emit(System& s, const Emitter& e, int type, int count, Random& rng);
   ParticleView view_of(const System& s, const Particle& p) const;
 
-  std::map<ParticleHandle, System> systems_;  // in creation order
+  std::map<ParticleHandle, System> systems_;                  // in creation order
   std::unordered_map<ParticleHandle, ParticleHandle> owner_;  // type or emitter -> system
   ParticleHandle next_handle_ = 1;
   Sprite square_;

@@ -11,12 +11,12 @@ namespace runner {
 
 void bullet::on_create() {
   obj_link::on_create();
-  hazard_art::set_sprite(*this, spec_.look);
-  image_xscale = spec_.xscale;
+  hazard_art::set_sprite(*this, traits_.look);
+  image_xscale = traits_.xscale;
   image_speed = 0;
   depth = hazard_art::kBulletDepth;
   if (obj_game* g = controller(room())) play_slot(*g, sound_shot);
-  set_motion(spec_.direction, kSpeed);
+  set_motion(traits_.direction, kSpeed);
 }
 
 // Only solid terrain raises this event (the bullets' collision class).

@@ -9,7 +9,7 @@
 
 namespace runner {
 
-struct BulletSpec {
+struct BulletTraits {
   double direction;       // degrees, counter-clockwise, 0 right
   double xscale;          // the right-facing bullets are mirrored
   std::string_view look;  // the straight or the diagonal bullet, drawn flying left
@@ -19,14 +19,14 @@ class bullet : public obj_link {
  public:
   static constexpr double kSpeed = 10;  // px per frame
 
-  explicit bullet(const BulletSpec& spec) : spec_(spec) {}
+  explicit bullet(const BulletTraits& traits) : traits_(traits) {}
 
   void on_create() override;
   void on_collision(engine::Instance& other) override;
   void on_outside_room() override;
 
  private:
-  const BulletSpec& spec_;
+  const BulletTraits& traits_;
 };
 
 }  // namespace runner

@@ -7,25 +7,25 @@ namespace runner {
 
 void cannon::on_create() {
   obj_link::on_create();
-  hazard_art::set_sprite(*this, spec_.look);
-  if (spec_.starts_with_cannon_mask) mask_index = hazard_art::find(*this, hazard_art::kCannon);
+  hazard_art::set_sprite(*this, traits_.look);
+  if (traits_.starts_with_cannon_mask) mask_index = hazard_art::find(*this, hazard_art::kCannon);
   image_speed = 0;
   image_index = 0;
-  image_xscale = spec_.xscale;
+  image_xscale = traits_.xscale;
   depth = hazard_art::kPieceDepth;
   shoot = 1;
 }
 
 bool cannon::at_edge() const {
-  return spec_.dot_at_edge ? x <= kEdgeX : x < kEdgeX;
+  return traits_.dot_at_edge ? x <= kEdgeX : x < kEdgeX;
 }
 
 void cannon::on_step() {
   obj_link::on_step();
   engine::Room& r = room();
-  if (shoot == 1 && hazard_art::runner_overlaps(*this, x + spec_.box_left, y + spec_.box_top,
-                                                x + spec_.box_right, y + spec_.box_bottom)) {
-    r.create(spec_.bullet(), x, y + spec_.muzzle_dy);
+  if (shoot == 1 && hazard_art::runner_overlaps(*this, x + traits_.box_left, y + traits_.box_top,
+                                                x + traits_.box_right, y + traits_.box_bottom)) {
+    r.create(traits_.bullet(), x, y + traits_.muzzle_dy);
     image_speed = kFireSpeed;
     shoot = 0;
   }
@@ -33,8 +33,8 @@ void cannon::on_step() {
     hazard_art::set_sprite(*this, hazard_art::kDot);
     mask_index = hazard_art::find(*this, hazard_art::kCell);
   } else {
-    hazard_art::set_sprite(*this, spook == 1 ? spec_.look_spooky : spec_.look);
-    mask_index = hazard_art::find(*this, spec_.look);
+    hazard_art::set_sprite(*this, spook == 1 ? traits_.look_spooky : traits_.look);
+    mask_index = hazard_art::find(*this, traits_.look);
   }
 }
 
@@ -49,7 +49,7 @@ void cannon::on_draw(engine::Canvas& canvas) {
     draw_self(canvas);
     return;
   }
-  const engine::Sprite* look = hazard_art::find(*this, spook == 1 ? spec_.look_spooky : spec_.look);
+  const engine::Sprite* look = hazard_art::find(*this, spook == 1 ? traits_.look_spooky : traits_.look);
   if (look) hazard_art::draw_as(canvas, *this, *look);
 }
 

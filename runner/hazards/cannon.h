@@ -1,7 +1,7 @@
 #pragma once
 // What the four cannons share: each fires one bullet when the runner first enters its
 // trigger box, and near the left edge it collides as one full cell while still looking
-// like a cannon. The four differ only in the numbers of their `CannonSpec`.
+// like a cannon. The four differ only in the numbers of their `CannonTraits`.
 
 #include <string_view>
 
@@ -10,7 +10,7 @@
 
 namespace runner {
 
-struct CannonSpec {
+struct CannonTraits {
   double xscale;          // 4 facing left, -4 (mirrored) facing right
   std::string_view look;  // the straight or the diagonal cannon
   std::string_view look_spooky;
@@ -29,7 +29,7 @@ class cannon : public obj_link {
   static constexpr double kFireSpeed = 0.25;  // frames per frame of the firing animation
   static constexpr double kEdgeX = 127;       // px: left of this it shows the dot
 
-  explicit cannon(const CannonSpec& spec) : spec_(spec) {}
+  explicit cannon(const CannonTraits& traits) : traits_(traits) {}
 
   void on_create() override;
   void on_step() override;
@@ -40,7 +40,7 @@ class cannon : public obj_link {
 
  private:
   bool at_edge() const;
-  const CannonSpec& spec_;
+  const CannonTraits& traits_;
 };
 
 }  // namespace runner

@@ -10,8 +10,8 @@ class obj_bullet : public bullet {
  public:
   static constexpr std::string_view kTypeName = "obj_bullet";
   using Parent = obj_link;
-  static constexpr BulletSpec kSpec{180, kPieceScale, hazard_art::kBullet};
-  obj_bullet() : bullet(kSpec) {}
+  static constexpr BulletTraits kTraits{.direction = 180, .xscale = kPieceScale, .look = hazard_art::kBullet};
+  obj_bullet() : bullet(kTraits) {}
 };
 
 }  // namespace runner

@@ -10,8 +10,8 @@ class obj_bullet_1 : public bullet {
  public:
   static constexpr std::string_view kTypeName = "obj_bullet_1";
   using Parent = obj_link;
-  static constexpr BulletSpec kSpec{0, -kPieceScale, hazard_art::kBullet};
-  obj_bullet_1() : bullet(kSpec) {}
+  static constexpr BulletTraits kTraits{.direction = 0, .xscale = -kPieceScale, .look = hazard_art::kBullet};
+  obj_bullet_1() : bullet(kTraits) {}
 };
 
 }  // namespace runner

@@ -10,8 +10,9 @@ class obj_bullet_2 : public bullet {
  public:
   static constexpr std::string_view kTypeName = "obj_bullet_2";
   using Parent = obj_link;
-  static constexpr BulletSpec kSpec{135, kPieceScale, hazard_art::kBulletDiagonal};
-  obj_bullet_2() : bullet(kSpec) {}
+  static constexpr BulletTraits kTraits{
+      .direction = 135, .xscale = kPieceScale, .look = hazard_art::kBulletDiagonal};
+  obj_bullet_2() : bullet(kTraits) {}
 };
 
 }  // namespace runner

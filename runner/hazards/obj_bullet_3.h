@@ -10,8 +10,9 @@ class obj_bullet_3 : public bullet {
  public:
   static constexpr std::string_view kTypeName = "obj_bullet_3";
   using Parent = obj_link;
-  static constexpr BulletSpec kSpec{45, -kPieceScale, hazard_art::kBulletDiagonal};
-  obj_bullet_3() : bullet(kSpec) {}
+  static constexpr BulletTraits kTraits{
+      .direction = 45, .xscale = -kPieceScale, .look = hazard_art::kBulletDiagonal};
+  obj_bullet_3() : bullet(kTraits) {}
 };
 
 }  // namespace runner

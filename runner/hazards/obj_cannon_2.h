@@ -1,5 +1,6 @@
 #pragma once
-// The cannon standing on a solid, firing up and to the left.
+// The cannon standing on a solid, firing up and to the left. Its dot takes over one
+// pixel sooner than the other cannons'.
 
 #include "runner/hazards/cannon.h"
 #include "runner/hazards/hazard_art.h"
@@ -11,18 +12,18 @@ class obj_cannon_2 : public cannon {
  public:
   static constexpr std::string_view kTypeName = "obj_cannon_2";
   using Parent = obj_link;
-  static constexpr CannonSpec kSpec{kPieceScale,
-                                    hazard_art::kCannonDiagonal,
-                                    hazard_art::kCannonDiagonalSpooky,
-                                    -260,
-                                    -160,
-                                    -32,
-                                    32,
-                                    -28,
-                                    true,
-                                    &engine::type_id<obj_bullet_2>,
-                                    true};
-  obj_cannon_2() : cannon(kSpec) {}
+  static constexpr CannonTraits kTraits{.xscale = kPieceScale,
+                                        .look = hazard_art::kCannonDiagonal,
+                                        .look_spooky = hazard_art::kCannonDiagonalSpooky,
+                                        .box_left = -260,
+                                        .box_top = -160,
+                                        .box_right = -32,
+                                        .box_bottom = 32,
+                                        .muzzle_dy = -28,
+                                        .dot_at_edge = true,
+                                        .bullet = &engine::type_id<obj_bullet_2>,
+                                        .starts_with_cannon_mask = true};
+  obj_cannon_2() : cannon(kTraits) {}
 };
 
 }  // namespace runner

@@ -1,5 +1,6 @@
 #pragma once
-// The cannon standing on a solid, firing up and to the right (the diagonal cannon mirrored).
+// The cannon standing on a solid, firing up and to the right (the diagonal cannon
+// mirrored).
 
 #include "runner/hazards/cannon.h"
 #include "runner/hazards/hazard_art.h"
@@ -11,18 +12,18 @@ class obj_cannon_3 : public cannon {
  public:
   static constexpr std::string_view kTypeName = "obj_cannon_3";
   using Parent = obj_link;
-  static constexpr CannonSpec kSpec{-kPieceScale,
-                                    hazard_art::kCannonDiagonal,
-                                    hazard_art::kCannonDiagonalSpooky,
-                                    32,
-                                    -160,
-                                    260,
-                                    32,
-                                    -28,
-                                    false,
-                                    &engine::type_id<obj_bullet_3>,
-                                    true};
-  obj_cannon_3() : cannon(kSpec) {}
+  static constexpr CannonTraits kTraits{.xscale = -kPieceScale,
+                                        .look = hazard_art::kCannonDiagonal,
+                                        .look_spooky = hazard_art::kCannonDiagonalSpooky,
+                                        .box_left = 32,
+                                        .box_top = -160,
+                                        .box_right = 260,
+                                        .box_bottom = 32,
+                                        .muzzle_dy = -28,
+                                        .dot_at_edge = false,
+                                        .bullet = &engine::type_id<obj_bullet_3>,
+                                        .starts_with_cannon_mask = true};
+  obj_cannon_3() : cannon(kTraits) {}
 };
 
 }  // namespace runner

@@ -12,7 +12,7 @@ class obj_popper : public obj_link {
   static constexpr std::string_view kTypeName = "obj_popper";
   using Parent = obj_link;
 
-  static constexpr double kReach = 160;      // px either way: the runner within this arms it
+  static constexpr double kReach = 160;      // px either way: a runner this near sets it off
   static constexpr double kPopSpeed = 0.25;  // frames per frame, out and (negated) back
   static constexpr int kFirstHold = 100;     // frames out the first time
   static constexpr int kLaterHold = 20;      // frames out every later time

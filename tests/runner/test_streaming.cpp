@@ -187,6 +187,7 @@ TEST(Streaming, PastTheHistoryTheWorldStopsTheRunnerWalksAndOneForkComes) {
 }
 
 TEST(Streaming, CoinsAreThinnedToAboutTwoInFiveOutsideTheTutorial) {
+  runner::register_types();
   const auto coin = engine::TypeRegistry::get().find("obj_coin");
   if (!coin) GTEST_SKIP() << "no coin type in this build";
   std::vector<Column> cols;
@@ -201,11 +202,12 @@ TEST(Streaming, CoinsAreThinnedToAboutTwoInFiveOutsideTheTutorial) {
     int coin_cells = 0, coins = 0;
     for (int e = 0; e < 400; ++e) {
       const bool coin_due = s.g().creator[15] == 25;
-      const int before = s.w->room().count(*coin);
       s.emissions(1);
       if (coin_due && s.g().step_backward == 0) {
         ++coin_cells;
-        coins += s.w->room().count(*coin) > before ? 1 : 0;
+        bool made = false;
+        s.w->room().each(*coin, [&](engine::Instance& c) { made = made || c.x == s.w->room().width(); });
+        coins += made ? 1 : 0;
       }
     }
     ASSERT_GT(coin_cells, 300);

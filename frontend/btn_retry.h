@@ -1,0 +1,16 @@
+#pragma once
+// The retry button of the results screen, as far as the death sequence needs it: the ghost
+// makes it when it rises. The results screen grows out of it.
+
+#include "engine/core/instance.h"
+
+namespace frontend {
+
+class btn_retry : public engine::Instance {
+ public:
+  static constexpr std::string_view kTypeName = "btn_retry";
+  using Parent = engine::Instance;
+  void on_draw(engine::Canvas& canvas) override;
+};
+
+}  // namespace frontend

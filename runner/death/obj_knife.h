@@ -1,0 +1,20 @@
+#pragma once
+// The cereal killer's knife. It falls from beside the body, turning, and rides the ghost;
+// it goes when the ghost goes.
+
+#include "engine/core/instance.h"
+#include "runner/death/accessory.h"
+
+namespace runner {
+
+class obj_knife : public engine::Instance, public Accessory {
+ public:
+  static constexpr std::string_view kTypeName = "obj_knife";
+  using Parent = engine::Instance;
+  void on_create() override;
+  void on_step() override;
+  void on_collision(engine::Instance& other) override;
+  void on_outside_view(int view) override;
+};
+
+}  // namespace runner
