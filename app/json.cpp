@@ -1,56 +1,21 @@
 #include "app/json.h"
 
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "engine/data/json.h"
 
 namespace app::json {
 
 std::string quote(std::string_view text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
+  return engine::ds::json_text(text);
 }
 
 std::string number(double v) {
-  if (!std::isfinite(v)) return "null";
-  char buf[40];
-  if (v == std::floor(v) && std::abs(v) < 1e15) {
-    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-  } else {
-    std::snprintf(buf, sizeof buf, "%.10g", v);
-  }
-  return buf;
+  return engine::ds::json_number(v);
 }
 
 std::string value(const engine::ds::Value& v) {
-  return v.is_number() ? number(v.number_or(0)) : quote(v.text());
+  return engine::ds::json_value(v);
 }
 
 std::string object(const engine::ds::Map& m) {

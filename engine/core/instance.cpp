@@ -4,33 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/angle.h"
 #include "engine/core/room.h"
 
 namespace engine {
 
-namespace {
-
-// Exact values at the quarter turns, so a shape turned by 90 degrees stays on the pixel
-// grid instead of drifting by rounding noise.
-void sin_cos(double degrees, double& s, double& c) {
-  double d = std::fmod(degrees, 360.0);
-  if (d < 0) d += 360.0;
-  if (d == 0) {
-    s = 0, c = 1;
-  } else if (d == 90) {
-    s = 1, c = 0;
-  } else if (d == 180) {
-    s = 0, c = -1;
-  } else if (d == 270) {
-    s = -1, c = 0;
-  } else {
-    const double r = d * std::numbers::pi / 180.0;
-    s = std::sin(r);
-    c = std::cos(r);
-  }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool Instance::is_a(TypeId cls) const {
   return TypeRegistry::get().is_a(type_, cls);
@@ -38,7 +17,7 @@ bool Instance::is_a(TypeId cls) const {
 
 void Instance::set_motion(double direction, double spd) {
   double s, c;
-  sin_cos(direction, s, c);
+  sin_cos_degrees(direction, s, c);
   hspeed = c * spd;
   vspeed = -s * spd;
 }
@@ -59,7 +38,7 @@ std::optional<Box> Instance::bbox_at(double px, double py) const {
     box = Box{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
   } else {
     double s, c;
-    sin_cos(image_angle, s, c);
+    sin_cos_degrees(image_angle, s, c);
     const double xs[4] = {l, r, r, l};
     const double ys[4] = {t, t, b, b};
     box = Box{1e300, 1e300, -1e300, -1e300};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/angle.h"
 #include "engine/particles/particles.h"
 
 namespace engine {
@@ -15,24 +16,6 @@ constexpr double kDegrees = 180 / std::numbers::pi;
 // region's edges stand three deviations out.
 constexpr double kGaussianDeviation = 1.0 / 6.0;
 constexpr int kRedraws = 16;  // then the place is clamped into the region
-
-// Exact at the quarter turns, so straight-down gravity keeps a fall straight.
-void sin_cos(double degrees, double& s, double& c) {
-  double d = std::fmod(degrees, 360.0);
-  if (d < 0) d += 360.0;
-  if (d == 0) {
-    s = 0, c = 1;
-  } else if (d == 90) {
-    s = 1, c = 0;
-  } else if (d == 180) {
-    s = 0, c = -1;
-  } else if (d == 270) {
-    s = -1, c = 0;
-  } else {
-    s = std::sin(d / kDegrees);
-    c = std::cos(d / kDegrees);
-  }
-}
 
 double between(Random& rng, double lo, double hi) {
   return lo == hi ? lo : rng.range(lo, hi);
@@ -123,8 +106,8 @@ void ParticleWorld::update(Random& rng) {
       p.orientation += t.orientation.incr;
       if (t.gravity != 0) {
         double s1, c1, sg, cg;
-        sin_cos(p.direction, s1, c1);
-        sin_cos(t.gravity_direction, sg, cg);
+        sin_cos_degrees(p.direction, s1, c1);
+        sin_cos_degrees(t.gravity_direction, sg, cg);
         const double vx = p.speed * c1 + t.gravity * cg;
         const double vy = p.speed * s1 + t.gravity * sg;  // upward positive
         p.speed = std::hypot(vx, vy);
@@ -133,7 +116,7 @@ void ParticleWorld::update(Random& rng) {
       const double wig = std::sin(p.phase);
       const double spd = std::max(0.0, p.speed + t.speed.wiggle * wig);
       double sd, cd;
-      sin_cos(p.direction + t.direction.wiggle * wig, sd, cd);
+      sin_cos_degrees(p.direction + t.direction.wiggle * wig, sd, cd);
       p.x += spd * cd;
       p.y -= spd * sd;
     }
