@@ -89,6 +89,36 @@ TEST(Streaming, EveryForwardEmissionFindsAColumnAtTheRecorder) {
   }
 }
 
+TEST(Streaming, EveryColumnIsBuiltAndRecordedOnceInOrder) {
+  StreamWorld s(zh_test::library_of({numbered_chunk("level_480_480_1", 60)}));
+  s.w->tap();
+  std::vector<int> read;
+  while (read.size() < 150) {
+    const int before = s.g().clock;
+    const auto held = s.g().back_list.size();
+    s.w->frame();
+    if (before == 0 && s.g().clock == 3 && s.g().back_list.size() > held) {
+      const auto& items = s.g().back_list.items();
+      std::array<chunks::Cell, chunks::kRows> cells{};
+      for (int r = 1; r <= 30; ++r)
+        cells[static_cast<std::size_t>(r)] =
+            static_cast<chunks::Cell>(items[items.size() - static_cast<std::size_t>(r)].number_or(0));
+      read.push_back(marker_of(cells));
+    }
+  }
+  // After the start floor (unnumbered), the chunk's columns 1..60 pass the recorder one by
+  // one, then the chunk comes again; a page turn drops one read in 32 from the history.
+  std::size_t first = 0;
+  while (first < read.size() && read[first] == 0) ++first;
+  ASSERT_LT(first, read.size());
+  for (std::size_t i = first + 1; i < read.size(); ++i) {
+    const int expected = read[i - 1] % 60 + 1;
+    if (read[i] != expected) {
+      EXPECT_EQ(read[i], expected % 60 + 1) << i;  // the column the page turn kept out
+    }
+  }
+}
+
 TEST(Streaming, TheFifthForwardEmissionIsTheFirstMetre) {
   StreamWorld s(zh_test::library_of({numbered_chunk("level_480_480_1", 50)}));
   s.w->tap();
