@@ -89,20 +89,20 @@ void obj_cam::on_room_start() {
   pay_time = save::read_date(m, "pt", now);
   pay_date = save::read_date(m, "pd", engine::date::inc_day(now, 1));
   pay_dn = save::read_int(m, "dn", 0, 4, 0);
-  auto amounts = save::read_amounts(m);
-  if (engine::date::reached(pay_date, now) || !amounts) {
-    // The streak lapsed (or its amounts are unreadable): a new list and day 0.
+  if (engine::date::reached(pay_date, now)) {
+    // The streak lapsed while the game was away: a new list, and day 0 again.
     const auto lapsed = save::draw_amounts(r.rng(), save::kLapsedAmountRanges);
-    if (engine::date::reached(pay_date, now)) {
-      m.set("ds", save::amounts_text(lapsed));
-      pay_amount = lapsed[0];
-      pay_dn = 0;
-      m.set("dn", 0);
-    } else {
-      m.set("ds", save::amounts_text(save::draw_amounts(r.rng(), save::kFirstAmountRanges)));
-      pay_amount = save::read_amounts(m).value_or(lapsed)[static_cast<std::size_t>(pay_dn)];
-    }
+    m.set("ds", save::amounts_text(lapsed));
+    pay_amount = lapsed[0];
+    pay_dn = 0;
+    m.set("dn", 0);
   } else {
+    auto amounts = save::read_amounts(m);
+    if (!amounts) {
+      // An unreadable list reads as a first start's.
+      amounts = save::draw_amounts(r.rng(), save::kFirstAmountRanges);
+      m.set("ds", save::amounts_text(*amounts));
+    }
     pay_amount = (*amounts)[static_cast<std::size_t>(pay_dn)];
   }
   save::store(host.game_file, m);

@@ -235,6 +235,29 @@ TEST(Carrier, ALapsedStreakDrawsANewListAndStartsAtDayZero) {
   EXPECT_EQ(w.cam()->pay_amount, *list->number(0));
 }
 
+TEST(Carrier, ThePaydayAmountIsTheDaysEntryOfTheStoredList) {
+  TempDir dir;
+  { GameWorld first(dir.path()); }
+  auto s = engine::ds::load_map(dir.path() / "settingdata.dat").map;
+  s.set("dn", 2);
+  s.set("ds", engine::ds::List{104, 118, 127, 140, 160}.write());
+  ASSERT_TRUE(engine::ds::save_map(dir.path() / "settingdata.dat", s));
+  {
+    GameWorld w(dir.path());
+    EXPECT_EQ(w.cam()->pay_dn, 2);
+    EXPECT_EQ(w.cam()->pay_amount, 127);
+  }
+  // A list that does not read back as five whole numbers starts over as a first start's.
+  s.set("ds", engine::ds::List{104, 118.5, 127}.write());
+  ASSERT_TRUE(engine::ds::save_map(dir.path() / "settingdata.dat", s));
+  GameWorld w(dir.path());
+  auto list = engine::ds::List::read(*w.settings().text("ds"));
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->size(), 5u);
+  EXPECT_GE(*list->number(2), 125);
+  EXPECT_EQ(w.cam()->pay_amount, *list->number(2));
+}
+
 TEST(Carrier, APassCountsAtRoomEndWithAHundredCoinsOrTheCooldownOver) {
   TempDir dir;
   GameWorld w(dir.path());
