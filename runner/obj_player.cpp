@@ -184,7 +184,7 @@ void obj_player::update_player() {
   if (r.place_meeting(*this, x, y + 1, tile_link)) r.each<obj_shadow>([&r](obj_shadow& s) { r.destroy(s); });
 
   // 13: a wall ahead (a solid piece, or solid fill 32 px ahead) is met pixel by pixel.
-  if (r.place_meeting(*this, x + hsp, y, tile_link) || solid_fill_at(x + hsp - add, y)) {
+  if (r.place_meeting(*this, x + hsp, y, tile_link) || solid_fill_at(fill_probe_x(x, hsp, add), y)) {
     close_gap();
     hsp = 0;
   }
@@ -216,7 +216,7 @@ void obj_player::close_gap() {
   const int dir = sign(hsp);
   const bool walks = g && g->back_list.empty() && g->back_list_preload.empty() && run_direction == -1;
   for (int n = 0; n < kMaxGapPixels; ++n) {
-    if (r.place_meeting(*this, x + dir, y, tile_link) || solid_fill_at(x + dir - add, y)) break;
+    if (r.place_meeting(*this, x + dir, y, tile_link) || solid_fill_at(fill_probe_x(x, dir, add), y)) break;
     if (walks) {
       x += dir;
     } else {

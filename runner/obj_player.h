@@ -59,6 +59,13 @@ class obj_player : public engine::Instance, public Movement {
   bool solid_fill_at(double px, double py) const;
 };
 
+// The point ahead where the runner looks for a solid-fill wall when it moves `step` pixels
+// (`add` is its look offset). The pixel tested is the last one the look point sweeps, so
+// the test is the same both ways and a wall of fill stops the runner on the 8-pixel grid.
+constexpr double fill_probe_x(double x, double step, double add) {
+  return x + step - add - (step > 0 ? 1 : 0);
+}
+
 // Sets the movement fields to their start values.
 void init_player(Movement& m);
 // The running sprite of a character, or the default character's (every sprite name the

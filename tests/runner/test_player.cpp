@@ -1,7 +1,10 @@
 // The runner's movement: the jump and its cut, wall jumps and turns, the world that scrolls
 // instead of the runner and stands still while it is blocked.
+#include <cmath>
+
 #include "runner/obj_shadow.h"
 #include "runner/terrain/obj_dirt.h"
+#include "runner/terrain/tiling.h"
 #include "runner/world/obj_move.h"
 #include "runner_fixture.h"
 #include "test_chunks.h"
@@ -139,6 +142,27 @@ TEST(Player, TheWorldStandsStillWhileTheRunnerIsBlocked) {
       s.w->room().place_meeting(s.p(), s.p().x, s.p().y, *engine::TypeRegistry::get().find("obj_tile_link")));
   EXPECT_TRUE(s.w->room().place_meeting(s.p(), s.p().x + 1, s.p().y,
                                         *engine::TypeRegistry::get().find("obj_tile_link")));
+}
+
+TEST(Player, AWallOfFillStopsTheRunnerOnThePixelGrid) {
+  // Higher ground from column 12: a dirt top two rows up whose fill is the face the runner
+  // meets, with no piece at its height.
+  std::vector<Column> cols;
+  for (int k = 0; k < 40; ++k) {
+    Column c = flat_column();
+    if (k >= 12) {
+      c[17] = chunks::kCellNone;
+      c[15] = 12;
+    }
+    cols.push_back(c);
+  }
+  World s(zh_test::make_chunk("level_480_480_1", cols));
+  s.run_to_wall();
+  s.w->room().each<runner::obj_move>([](runner::obj_move& m) { EXPECT_EQ(std::fmod(m.x, 8.0), 0.0) << m.x; });
+  // The fill face stands one step (8 px) ahead of the runner's edge.
+  const auto& fill = s.w->room().tiles();
+  EXPECT_NE(fill.find(runner::kSolidFillDepth, s.p().x + 24, s.p().y), engine::kNoTile);
+  EXPECT_EQ(fill.find(runner::kSolidFillDepth, s.p().x + 23, s.p().y), engine::kNoTile);
 }
 
 TEST(Player, TheJumpPuffStaysWhereTheJumpBeganExceptForNyan) {

@@ -1,0 +1,147 @@
+// The crossings played in the real game (streamer, pieces, hazards, runner): the runner
+// follows the mirror frame for frame, lives, and reaches every chunk's end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "chunks/catalogue.h"
+#include "chunks/chunk_file.h"
+#include "chunks/proof/replay.h"
+#include "tests/runner/runner_fixture.h"
+
+namespace {
+
+using namespace chunks::proof;
+
+constexpr double kSame = 1e-9;
+
+// Plays the planned run in a whole game and returns what first differs, or nothing.
+std::string play_in_game(const ChainRun& run, const chunks::ChunkLibrary* library = nullptr) {
+  zh_test::TempDir dir;
+  zh_test::GameWorld::Config cfg;
+  cfg.library = library;
+  cfg.chain = run.names;
+  zh_test::GameWorld w(dir.path(), cfg);
+  const auto space = static_cast<std::size_t>(engine::Key::space);
+  bool held = false;
+  const int last = static_cast<int>(run.expected.size()) - 1;
+  for (int f = 0; f <= last; ++f) {
+    engine::FrameInput in;
+    const Input i =
+        f < static_cast<int>(run.inputs.size()) ? run.inputs[static_cast<std::size_t>(f)] : Input{};
+    in.key_pressed[space] = i.press;
+    in.key_released[space] = i.release;
+    if (i.release) held = false;
+    if (i.press) held = true;
+    in.key_held[space] = held;
+    w.frame(in);
+    if (f < kRunStartFrame) continue;
+    const Body& b = run.expected[static_cast<std::size_t>(f)];
+    const runner::obj_player* p = w.player();
+    const bool lost_in_mirror = f == last && !run.ok && run.why.find("loses its life") != std::string::npos;
+    if (lost_in_mirror)
+      return p ? "the mirror loses the runner at frame " + std::to_string(f) + ", the game does not" : "";
+    if (!p) return "the runner is gone at frame " + std::to_string(f);
+    const std::pair<const char*, std::pair<double, double>> fields[] = {
+        {"y", {p->y, b.y}},
+        {"vsp", {p->vsp, b.vsp}},
+        {"hsp", {p->hsp, static_cast<double>(b.hsp)}},
+        {"run_direction", {static_cast<double>(p->run_direction), static_cast<double>(b.dir)}},
+        {"in_air", {static_cast<double>(p->in_air), static_cast<double>(b.in_air)}},
+        {"wall", {static_cast<double>(p->wall), static_cast<double>(b.wall)}},
+    };
+    for (const auto& [what, v] : fields)
+      if (std::abs(v.first - v.second) > kSame)
+        return "frame " + std::to_string(f) + ": " + what + " is " + std::to_string(v.first) +
+               " in the game, " + std::to_string(v.second) + " in the mirror";
+  }
+  return "";
+}
+
+// A run that ends in the chunk: from 480 straight into it, or through the variant-1 chunk
+// that climbs or drops to its start.
+std::vector<std::string> chain_to(const std::string& name) {
+  auto p = chunks::parse_name(name);
+  if (!p || p->start == 480) return {name};
+  const std::string lead = "level_480_" + std::to_string(p->start) + "_1";
+  return {lead, name};
+}
+
+std::vector<std::string> library_names() {
+  std::vector<std::string> out;
+  for (const auto& f : chunks::library_files()) out.push_back(f.name);
+  return out;
+}
+
+class InTheGame : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(InTheGame, TheWitnessCrossesItsChunk) {
+  const ChainRun run = plan_chain(chain_to(GetParam()), game_shapes());
+  ASSERT_TRUE(run.ok) << run.why;
+  EXPECT_EQ(play_in_game(run), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, InTheGame, ::testing::ValuesIn(library_names()),
+                         [](const auto& param_info) { return param_info.param; });
+
+// A course with a bit of everything the runner meets: a step, a pool, a shaft climbed off
+// its walls up to a higher level, a cannon that fires up at it there, a leaper in a pool.
+chunks::Grid obstacle_course() {
+  chunks::Grid g(60);
+  for (int c = 0; c < 60; ++c) {
+    const int top = c < 8 ? 17 : c < 30 ? 16 : 9;
+    g.set(top, c, 12);
+    g.set(top + 5, c, 17);
+  }
+  g.set(16, 8, 13);
+  g.set(17, 8, 12);
+  g.set(22, 8, 17);
+  for (int c = 14; c < 19; ++c) g.set(16, c, 21), g.set(18, c, 16), g.set(21, c, chunks::kCellNone);
+  g.set(16, 16, 39);                               // a leaper in the pool
+  g.set(8, 16, 34);                                // its marker
+  for (int r = 2; r <= 12; ++r) g.set(r, 25, 13);  // the shaft's hanging wall
+  for (int r = 9; r <= 15; ++r) g.set(r, 30, 13);  // and the face of the higher level
+  g.set(16, 30, 12);
+  g.set(21, 30, 17);
+  g.set(8, 45, 50);  // a cannon firing up and left
+  return g;
+}
+
+chunks::ChunkLibrary library_of(const std::string& name, const chunks::Grid& g) {
+  chunks::ChunkLibrary l;
+  l.add(chunks::compile(name, g));
+  return l;
+}
+
+TEST(Mirror, FollowsTheGameFrameForFrameOverACrossingItFound) {
+  const std::string name = "level_480_224_1";
+  const chunks::Grid g = obstacle_course();
+  const Proof p = prove_chunk(name, g, game_shapes());
+  ASSERT_TRUE(p.found) << p.why;
+  EXPECT_TRUE(p.uses_wall_jump);
+  const ChainRun run = plan_run({{name, g, p.witness}}, game_shapes());
+  ASSERT_TRUE(run.ok) << run.why;
+  const auto lib = library_of(name, g);
+  EXPECT_EQ(play_in_game(run, &lib), "");
+}
+
+TEST(Mirror, LosesTheRunnerOnTheSameFrameAsTheGame) {
+  // Spikes on the floor, run into without a press: both lose the runner on the same frame.
+  const std::string name = "level_480_480_1";
+  chunks::Grid g(40);
+  for (int c = 0; c < 40; ++c) {
+    g.set(17, c, 12);
+    g.set(22, c, 17);
+  }
+  for (int c = 12; c < 15; ++c) g.set(16, c, 28);
+  Witness none;
+  none.name = name;
+  none.frames = 200;
+  const ChainRun run = plan_run({{name, g, none}}, game_shapes());
+  ASSERT_FALSE(run.ok);
+  ASSERT_NE(run.why.find("loses its life"), std::string::npos) << run.why;
+  const auto lib = library_of(name, g);
+  EXPECT_EQ(play_in_game(run, &lib), "");
+}
+
+}  // namespace
