@@ -22,13 +22,34 @@ obj_player_ghost* ghost_of(const engine::Instance& self) {
   return self.room().first<obj_player_ghost>();
 }
 
-void start_accessory(engine::Instance& self, Accessory& s, const char* sprite_name) {
-  self.sprite_index = sprite(self.room(), sprite_name);
-  self.image_xscale = self.image_yscale = kPlayerScale;
-  self.image_speed = 0;
-  self.depth = kAccessoryDepth;
-  s = Accessory{};
-  s.ox = self.x;
+void obj_accessory::start(const char* sprite_name) {
+  sprite_index = sprite(room(), sprite_name);
+  image_xscale = image_yscale = kPlayerScale;
+  image_speed = 0;
+  depth = kAccessoryDepth;
+  static_cast<Accessory&>(*this) = Accessory{};
+  ox = x;
+}
+
+void obj_accessory::fall_swinging() {
+  y += kAccessoryFall;
+  swing(*this);
+  x = ox + b;
+  image_angle = b;
+}
+
+void obj_accessory::ride_above(const obj_player_ghost& ghost, double lift) {
+  x += (ox - x) * kAccessoryEase;
+  image_angle += (0 - image_angle) * kAccessoryEase;
+  y = ghost.y - lift;
+}
+
+void obj_accessory::on_collision(engine::Instance& other) {
+  if (other.is_a<obj_player_ghost>()) a = 1;
+}
+
+void obj_accessory::on_outside_view(int view) {
+  if (view == 1) room().destroy(*this);
 }
 
 }  // namespace runner

@@ -11,7 +11,7 @@ constexpr double kBesideGhost = 16;  // px left of the ghost, in its hand
 }  // namespace
 
 void obj_knife::on_create() {
-  start_accessory(*this, *this, "s_knife");
+  start("s_knife");
 }
 
 void obj_knife::on_step() {
@@ -28,14 +28,6 @@ void obj_knife::on_step() {
   image_angle += (0 - image_angle) * kAccessoryEase;
   x = ghost->x - kBesideGhost;
   y = ghost->y;
-}
-
-void obj_knife::on_collision(engine::Instance& other) {
-  if (other.is_a<obj_player_ghost>()) a = 1;
-}
-
-void obj_knife::on_outside_view(int view) {
-  if (view == 1) room().destroy(*this);
 }
 
 }  // namespace runner

@@ -2,19 +2,16 @@
 // The cereal killer's knife. It falls from beside the body, turning, and rides the ghost;
 // it goes when the ghost goes.
 
-#include "engine/core/instance.h"
 #include "runner/death/accessory.h"
 
 namespace runner {
 
-class obj_knife : public engine::Instance, public Accessory {
+class obj_knife : public obj_accessory {
  public:
   static constexpr std::string_view kTypeName = "obj_knife";
-  using Parent = engine::Instance;
+  using Parent = obj_accessory;
   void on_create() override;
   void on_step() override;
-  void on_collision(engine::Instance& other) override;
-  void on_outside_view(int view) override;
 };
 
 }  // namespace runner

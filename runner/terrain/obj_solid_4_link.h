@@ -1,7 +1,5 @@
 #pragma once
 // Undersides of raised masses: blob frame, then the back fill of the space below.
-// The piece tiles a few frames after its creation, once the column the world comes from
-// stands beside it.
 
 #include "runner/terrain/obj_tile_link.h"
 #include "runner/terrain/tiling.h"
@@ -12,13 +10,9 @@ class obj_solid_4_link : public obj_tile_link {
  public:
   static constexpr std::string_view kTypeName = "obj_solid_4_link";
   using Parent = obj_tile_link;
-  void on_create() override {
-    Parent::on_create();
-    alarm[0] = kTileDelay;
-  }
-  void on_alarm(int index) override {
-    Parent::on_alarm(index);
-    if (index != 0) return;
+
+ protected:
+  void tile() override {
     image_index = auto_tile(*this);
     tile_back(*this);
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/room.h"
 #include "runner/terrain/terrain_art.h"
+#include "runner/terrain/tiling.h"
 
 namespace runner {
 
@@ -10,6 +11,12 @@ void obj_tile_link::on_create() {
   // The frame is the blob frame, chosen once the neighbours stand.
   image_speed = 0;
   if (const engine::Sprite* cell = room().assets().sprite(terrain_art::kTileMask)) mask_index = cell;
+  alarm[0] = kTileDelay;
+}
+
+void obj_tile_link::on_alarm(int index) {
+  Parent::on_alarm(index);
+  if (index == 0) tile();
 }
 
 }  // namespace runner
