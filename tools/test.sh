@@ -12,5 +12,8 @@ ctest --preset ci
 if [[ "${ZH_SKIP_SANITIZERS:-0}" != 1 ]]; then
   cmake --preset asan >/dev/null
   cmake --build --preset asan
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan
+  # The long replay of every chunk witness and the asset-damage sweep have run above; under
+  # the sanitizers they take minutes, and the in-process witness tests cover the same code.
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --preset asan -E 'harness[.]chunk_replays|MalformedAsset[.]DamagedGameFilesNeverCrash' 
 fi

@@ -208,10 +208,12 @@ class Parser {
         }
       } else {
         if (music && tracks.empty()) {
+          // A voice line in music belongs to a track; nothing else may stand before the first.
           if (kw == "wave" || kw == "envelope" || kw == "vibrato" || kw == "lowpass" || kw == "level" ||
               kw == "seed") {
             in_.fail(line, quoted(kw) + " needs a track above it");
           }
+          in_.fail(line, "unknown directive " + quoted(kw) + " in music");
         }
         if (!music && voices.empty()) voices.emplace_back();
         Voice& v = music ? tracks.back().voice : voices.back();
