@@ -15,5 +15,5 @@ if [[ "${ZH_SKIP_SANITIZERS:-0}" != 1 ]]; then
   # The long replay of every chunk witness and the asset-damage sweep have run above; under
   # the sanitizers they take minutes, and the in-process witness tests cover the same code.
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --preset asan -E 'harness[.]chunk_replays|MalformedAsset[.]DamagedGameFilesNeverCrash' 
+    ctest --preset asan -E 'harness[.]chunk_replays|MalformedAsset[.]DamagedGameFilesNeverCrash'
 fi
