@@ -266,8 +266,7 @@ void GameApp::after_frame(long long frame) {
   for (const auto& shot : options_.shots) {
     if (shot.frame != frame || !offscreen_) continue;
     std::string why;
-    if (!engine::save_png(offscreen_->read_pixels(), options_.workdir / shot.file, &why) &&
-        !engine::save_png(offscreen_->read_pixels(), shot.file, &why))
+    if (!engine::save_png(offscreen_->read_pixels(), shot.file, &why))
       std::cerr << "zorbel_hop: shot " << shot.file << ": " << why << "\n";
   }
   if (trace_.is_open()) trace_ << trace_line() << "\n";
