@@ -344,3 +344,22 @@ TEST(EndOfRunSave, ATutorialRunEndsTheTutorialAtTwentyMetres) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Controller, ATapAfterTheGhostRisesStartsTheNextRun) {
+  zh_test::TempDir dir;
+  zh_test::GameWorld w(dir.path());
+  w.tap();
+  w.frames(20);
+  w.kill_runner();
+  w.frames(120);  // the body lands and the ghost rises
+  const int rooms = w.room().rooms_started();
+  ASSERT_EQ(w.room().count(*engine::TypeRegistry::get().find("btn_retry")), 1);
+  w.tap();
+  EXPECT_EQ(w.room().rooms_started(), rooms + 1);
+  EXPECT_NE(w.player(), nullptr);
+  EXPECT_EQ(w.settings().number("deaths"), 1);
+}
+
+}  // namespace
