@@ -105,12 +105,13 @@ void init_game(obj_game& g) {
   } else {
     // A missing or unreadable file is rebuilt on its own; the other keeps its progress.
     const double now = room.clock().now();
-    const auto settings_state = save::ensure(host.game_file, save::first_start_settings(now, room.rng()));
-    const auto char_state = save::ensure(host.char_file, save::first_start_characters());
+    const auto settings_state =
+        save::ensure(host.game_file, [&] { return save::first_start_settings(now, room.rng()); });
+    const auto char_state = save::ensure(host.char_file, save::first_start_characters);
     const bool fresh = settings_state != save::FileState::kept || char_state != save::FileState::kept;
     host.road = fresh ? Game::Road::first_start : Game::Road::launch;
 
-    engine::ds::Map chars = save::load(host.char_file, save::first_start_characters());
+    engine::ds::Map chars = save::load_characters(host.char_file);
     for (int i = 1; i < g.c_length; ++i) {
       const auto& id = g.c[static_cast<std::size_t>(i)];
       if (save::read_flag(chars, id, -1) < 0) chars.set(id, 0);
@@ -120,7 +121,7 @@ void init_game(obj_game& g) {
     save::store(host.char_file, chars);
 
     g.distance = 0;
-    const engine::ds::Map settings = save::load(host.game_file, save::first_start_settings(now, room.rng()));
+    const engine::ds::Map settings = save::load_settings(host.game_file, now, room.rng());
     room.set_score(save::read_count(settings, "score"));
     g.hi_score = save::read_count(settings, "hi");
     g.lock = save::read_int(settings, "lock", 0, 2, 0);
@@ -135,7 +136,7 @@ void init_game(obj_game& g) {
 void ini_score(obj_game& g) {
   engine::Room& room = g.room();
   Game& host = game(room);
-  engine::ds::Map m = save::load(host.game_file, save::first_start_settings(room.clock().now(), room.rng()));
+  engine::ds::Map m = save::load_settings(host.game_file, room.clock().now(), room.rng());
   m.set("score", room.score());
   save::store(host.game_file, m);
   if (obj_cam* cam = carrier(room)) cam->s = room.score();
@@ -150,7 +151,7 @@ void ini_death(obj_game& g) {
   const bool can_post = online && cam && cam->sign_in == 1 && svc.achievements->available();
   const std::string_view board = services::build_settings::leaderboard_id(g.os);
 
-  engine::ds::Map m = save::load(host.game_file, save::first_start_settings(room.clock().now(), room.rng()));
+  engine::ds::Map m = save::load_settings(host.game_file, room.clock().now(), room.rng());
   m.set("score", room.score());
   const double hi = save::read_count(m, "hi");
   // What the leaderboard already holds: a missing record means nothing was posted yet.

@@ -33,7 +33,7 @@ void obj_cam::on_create() {
   }
   s = r.score();
 
-  const engine::ds::Map m = save::load(host.game_file, save::first_start_settings(r.clock().now(), r.rng()));
+  const engine::ds::Map m = save::load_settings(host.game_file, r.clock().now(), r.rng());
   rate = m.number_or("rate", 0) == 1 ? 1 : 0;
   sign_in = svc.platform->reachable() && svc.achievements->logged_in() ? 1 : 0;
 
@@ -83,7 +83,7 @@ void obj_cam::on_room_start() {
   r.view(1).follow = handle();
   r.view(0).follow = handle();
   const double now = r.clock().now();
-  engine::ds::Map m = save::load(host.game_file, save::first_start_settings(now, r.rng()));
+  engine::ds::Map m = save::load_settings(host.game_file, now, r.rng());
   last_score = save::read_count(m, "score");
   video_cd = save::read_date(m, "d", engine::date::inc_minute(now, 1));
   pay_time = save::read_date(m, "pt", now);

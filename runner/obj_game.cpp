@@ -194,7 +194,7 @@ void obj_game::on_step() {
       }
       if (game_mode == mode_picker) {
         if (chaa == 0) {
-          cha = save::load(game(r).char_file, save::first_start_characters());
+          cha = save::load_characters(game(r).char_file);
           chaa = 1;
         }
         if (auto& make = game(r).front_end.ensure_swipe_menu) make(r);
@@ -252,7 +252,7 @@ void obj_game::on_async(const engine::ds::Map& answer) {
     orientation = static_cast<int>(o);
   }
   if (paid && host.front_end.toast_added) host.front_end.toast_added(r, *amount);
-  engine::ds::Map m = save::load(host.game_file, save::first_start_settings(r.clock().now(), r.rng()));
+  engine::ds::Map m = save::load_settings(host.game_file, r.clock().now(), r.rng());
   if (obj_cam* cam = carrier(r)) {
     cam->video_cd = r.clock().now() + kVideoCooldownMinutes / 1440.0;
     m.set("d", cam->video_cd);

@@ -76,20 +76,28 @@ Map first_start_characters() {
   return m;
 }
 
-FileState ensure(const std::filesystem::path& path, const Map& fresh) {
+FileState ensure(const std::filesystem::path& path, const FreshMap& fresh) {
   auto loaded = engine::ds::load_map(path);
   if (loaded.ok()) return FileState::kept;
   const bool was_there = loaded.status == engine::ds::LoadStatus::corrupt;
   if (was_there) engine::ds::move_aside(path);
-  store(path, fresh);
+  store(path, fresh());
   return was_there ? FileState::replaced : FileState::created;
 }
 
-Map load(const std::filesystem::path& path, const Map& fresh) {
+Map load(const std::filesystem::path& path, const FreshMap& fresh) {
   auto loaded = engine::ds::load_map(path);
   if (loaded.ok()) return std::move(loaded.map);
   if (loaded.status == engine::ds::LoadStatus::corrupt) engine::ds::move_aside(path);
-  return fresh;
+  return fresh();
+}
+
+Map load_settings(const std::filesystem::path& path, double now, engine::Random& rng) {
+  return load(path, [&] { return first_start_settings(now, rng); });
+}
+
+Map load_characters(const std::filesystem::path& path) {
+  return load(path, first_start_characters);
 }
 
 bool store(const std::filesystem::path& path, const Map& m) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -34,12 +35,18 @@ std::string amounts_text(const std::array<int, 5>& amounts);
 std::optional<std::array<int, 5>> read_amounts(const engine::ds::Map& m);
 
 enum class FileState { kept, created, replaced };
-// Makes sure a readable file stands at `path`, writing `fresh` when it is missing and moving
-// an unreadable one aside before writing `fresh`.
-FileState ensure(const std::filesystem::path& path, const engine::ds::Map& fresh);
-// Loads a file for a change. A file that cannot be read is moved aside and `fresh` is used
+// Makes a file's first-start contents; called only when they are needed, since the settings
+// file's draws its piggy-bank amounts from the gameplay generator.
+using FreshMap = std::function<engine::ds::Map()>;
+// Makes sure a readable file stands at `path`, writing `fresh()` when it is missing and
+// moving an unreadable one aside before writing `fresh()`.
+FileState ensure(const std::filesystem::path& path, const FreshMap& fresh);
+// Loads a file for a change. A file that cannot be read is moved aside and `fresh()` is used
 // in its place, so the change that follows still lands.
-engine::ds::Map load(const std::filesystem::path& path, const engine::ds::Map& fresh);
+engine::ds::Map load(const std::filesystem::path& path, const FreshMap& fresh);
+// The two files loaded for a change, with their first-start contents as the fallback.
+engine::ds::Map load_settings(const std::filesystem::path& path, double now, engine::Random& rng);
+engine::ds::Map load_characters(const std::filesystem::path& path);
 // Saves; false when the file could not be written (the old one then stands).
 bool store(const std::filesystem::path& path, const engine::ds::Map& m);
 

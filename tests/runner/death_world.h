@@ -72,8 +72,7 @@ class DeathWorld {
   // the run compares against it.
   void set_best(double metres) {
     runner::Game& host = w_->host();
-    engine::ds::Map m = runner::save::load(
-        host.game_file, runner::save::first_start_settings(room().clock().now(), room().rng()));
+    engine::ds::Map m = runner::save::load_settings(host.game_file, room().clock().now(), room().rng());
     m.set("hi", metres);
     runner::save::store(host.game_file, m);
     ctl().hi_score = metres;
