@@ -8,13 +8,13 @@
 #include "chunk_tool.h"
 #include "chunks/catalogue.h"
 #include "chunks/chunk_file.h"
-#include "chunks/proof/replay.h"
+#include "proof/replay.h"
 
 namespace chunk_tool {
 
 namespace {
 
-using namespace chunks::proof;
+using namespace proof;
 
 std::vector<std::string> split(const std::string& s, char sep) {
   std::vector<std::string> out;

@@ -11,9 +11,9 @@
 #include <queue>
 #include <unordered_set>
 
-#include "chunks/proof/crossing.h"
+#include "proof/crossing.h"
 
-namespace chunks::proof {
+namespace proof {
 
 namespace {
 
@@ -201,4 +201,4 @@ Proof search_crossing(const SimWorld& w, const ShapeTable& shapes, const std::st
   return out;
 }
 
-}  // namespace chunks::proof
+}  // namespace proof

@@ -1,9 +1,9 @@
-#include "chunks/proof/world.h"
+#include "proof/world.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace chunks::proof {
+namespace proof {
 
 namespace {
 
@@ -189,4 +189,4 @@ bool SimWorld::lethal(const Box& b) const {
   return false;
 }
 
-}  // namespace chunks::proof
+}  // namespace proof

@@ -1,9 +1,9 @@
-#include "chunks/proof/sim.h"
+#include "proof/sim.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace chunks::proof {
+namespace proof {
 
 namespace {
 
@@ -184,4 +184,4 @@ bool advance(const SimWorld& w, const ShapeTable& shapes, Runner& r, Input in) {
   return !hit && !r.body.off_grid && !left_room && !w.lethal(me);
 }
 
-}  // namespace chunks::proof
+}  // namespace proof

@@ -1,11 +1,11 @@
-#include "chunks/proof/crossing.h"
+#include "proof/crossing.h"
 
 #include <chrono>
 #include <cmath>
 
 #include "chunks/catalogue.h"
 
-namespace chunks::proof {
+namespace proof {
 
 namespace {
 
@@ -140,4 +140,4 @@ bool needs_wall_jumps(const std::string& name, const Grid& grid, const ShapeTabl
   return true;
 }
 
-}  // namespace chunks::proof
+}  // namespace proof

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "chunks/proof/sim.h"
+#include "proof/sim.h"
 
-namespace chunks::proof {
+namespace proof {
 
 struct Witness {
   std::string name;
@@ -37,4 +37,4 @@ std::string format_witness(const Witness& w);
 // The stored witness of a chunk, from the embedded texts.
 std::optional<Witness> stored_witness(std::string_view chunk);
 
-}  // namespace chunks::proof
+}  // namespace proof

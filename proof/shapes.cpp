@@ -1,4 +1,4 @@
-#include "chunks/proof/shapes.h"
+#include "proof/shapes.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@
 #include "runner/room_layout.h"
 #include "services/fake_services.h"
 
-namespace chunks::proof {
+namespace proof {
 
 namespace {
 
@@ -164,4 +164,4 @@ const ShapeTable& game_shapes() {
   return table;
 }
 
-}  // namespace chunks::proof
+}  // namespace proof

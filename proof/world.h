@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "chunks/grid.h"
-#include "chunks/proof/shapes.h"
+#include "proof/shapes.h"
 #include "runner/room_layout.h"
 #include "runner/streaming.h"
 
-namespace chunks::proof {
+namespace proof {
 
 // The room's own geometry.
 inline constexpr double kColumn = runner::kColumnWidth;
@@ -95,4 +95,4 @@ Grid joint_ground(int height, int columns, bool start_floor = false);
 // The y the runner stands at on the floor of a joint height.
 double standing_y(int height);
 
-}  // namespace chunks::proof
+}  // namespace proof

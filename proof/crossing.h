@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "chunks/grid.h"
-#include "chunks/proof/witness.h"
-#include "chunks/proof/world.h"
+#include "proof/witness.h"
+#include "proof/world.h"
 
-namespace chunks::proof {
+namespace proof {
 
 // Joint ground laid before and after a chunk: enough for any look ahead or back.
 inline constexpr int kGroundColumns = 40;
@@ -82,4 +82,4 @@ bool uses_wall_jump(const SimWorld& w, const ShapeTable& shapes, const Witness& 
 // within a wide search.
 bool needs_wall_jumps(const std::string& name, const Grid& grid, const ShapeTable& shapes);
 
-}  // namespace chunks::proof
+}  // namespace proof

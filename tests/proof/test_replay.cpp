@@ -6,12 +6,12 @@
 
 #include "chunks/catalogue.h"
 #include "chunks/chunk_file.h"
-#include "chunks/proof/replay.h"
+#include "proof/replay.h"
 #include "tests/runner/runner_fixture.h"
 
 namespace {
 
-using namespace chunks::proof;
+using namespace proof;
 
 constexpr double kSame = 1e-9;
 

@@ -7,9 +7,9 @@
 
 #include "chunks/catalogue.h"
 #include "chunks/chunk_file.h"
-#include "chunks/proof/replay.h"
+#include "proof/replay.h"
 
-namespace chunks::proof {
+namespace proof {
 
 namespace {
 
@@ -143,4 +143,4 @@ std::vector<std::vector<std::string>> seam_chains() {
   return chains;
 }
 
-}  // namespace chunks::proof
+}  // namespace proof

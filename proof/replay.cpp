@@ -1,4 +1,4 @@
-#include "chunks/proof/replay.h"
+#include "proof/replay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "chunks/catalogue.h"
 #include "chunks/chunk_file.h"
 
-namespace chunks::proof {
+namespace proof {
 
 namespace {
 
@@ -185,4 +185,4 @@ TraceVerdict compare_trace(const ChainRun& run, std::string_view trace) {
   return v;
 }
 
-}  // namespace chunks::proof
+}  // namespace proof

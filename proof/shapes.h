@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace chunks::proof {
+#include "proof/terms.h"
+
+namespace proof {
 
 // A box relative to an object's origin, half-open like the engine's.
 struct Shape {
@@ -36,4 +38,4 @@ struct ShapeTable {
 // Read once from the game's types; the same table for the whole process.
 const ShapeTable& game_shapes();
 
-}  // namespace chunks::proof
+}  // namespace proof

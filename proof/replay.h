@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "chunks/proof/crossing.h"
+#include "proof/crossing.h"
 
-namespace chunks::proof {
+namespace proof {
 
 // The tap that starts the run on the title screen; the run's first chunk column is made
 // at the second emission after it.
@@ -61,4 +61,4 @@ std::vector<Seam> check_seams(const ShapeTable& shapes);
 // of the library once at least.
 std::vector<std::vector<std::string>> seam_chains();
 
-}  // namespace chunks::proof
+}  // namespace proof

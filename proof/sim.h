@@ -8,10 +8,10 @@
 #include <array>
 #include <cstdint>
 
-#include "chunks/proof/world.h"
+#include "proof/world.h"
 #include "runner/obj_player.h"
 
-namespace chunks::proof {
+namespace proof {
 
 // The runner's own numbers.
 inline constexpr double kRunSpeed = runner::kRunSpeed;
@@ -83,4 +83,4 @@ struct Runner {
 // One frame: the runner moves, the cannons fire, bullets fly. False when a life is lost.
 bool advance(const SimWorld& w, const ShapeTable& shapes, Runner& r, Input in);
 
-}  // namespace chunks::proof
+}  // namespace proof

@@ -7,12 +7,12 @@
 
 #include "chunks/catalogue.h"
 #include "chunks/chunk_file.h"
-#include "chunks/proof/crossing.h"
-#include "chunks/proof/replay.h"
+#include "proof/crossing.h"
+#include "proof/replay.h"
 
 namespace {
 
-using namespace chunks::proof;
+using namespace proof;
 
 std::vector<std::string> library_names() {
   std::vector<std::string> out;

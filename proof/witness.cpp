@@ -1,11 +1,11 @@
-#include "chunks/proof/witness.h"
+#include "proof/witness.h"
 
 #include <algorithm>
 #include <sstream>
 
 #include "chunks/sources.h"
 
-namespace chunks::proof {
+namespace proof {
 
 Input Witness::at(int frame) const {
   auto it = std::lower_bound(events.begin(), events.end(), frame,
@@ -79,4 +79,4 @@ std::optional<Witness> stored_witness(std::string_view chunk) {
   return std::nullopt;
 }
 
-}  // namespace chunks::proof
+}  // namespace proof
