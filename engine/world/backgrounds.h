@@ -15,6 +15,10 @@ struct BackgroundLayer {
   double xscale = 1, yscale = 1;
   bool htiled = true;  // repeated across the view horizontally
   bool vtiled = false;
+  // A layer that is not tiled vertically can carry on below its image: its last
+  // `extend_rows` rows (0: none) are repeated down to the view's bottom edge, so however
+  // low the view goes the layer never ends in the room's colour.
+  int extend_rows = 0;
 };
 
 struct Backgrounds {
