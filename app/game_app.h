@@ -9,12 +9,18 @@
 
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/trace.h"
 #include "engine/audio/audio.h"
 #include "engine/core/room.h"
 #include "runner/game.h"
 #include "services/desktop_services.h"
 
+namespace chunks {
+class ChunkLibrary;
+}  // namespace chunks
+
 namespace engine {
+class Assets;
 class RecordingCanvas;
 class SdlCanvas;
 class SdlWindow;
@@ -57,13 +63,17 @@ class GameApp {
   engine::Room& room() { return *room_; }
   runner::Game& host() { return *host_; }
 
-  // One trace line for the frame just played (without the newline).
-  std::string trace_line();
-  // The dump: the trace fields, the chain and both save files as read back from disk.
-  std::string dump();
-
  private:
   GameApp() = default;
+  // Start-up, in order (game_start.cpp).
+  bool read_script(std::string& error);
+  bool open_outputs(std::string& error);
+  bool open_window(std::string& error);
+  void build_room();
+  void choose_canvas();
+  void connect_services();
+
+  // The run loop (game_loop.cpp).
   engine::FrameInput scripted_input(long long frame);
   void after_frame(long long frame);
   void draw_video_card(engine::Canvas& canvas);
@@ -71,7 +81,9 @@ class GameApp {
   int run_window();
 
   Options options_;
-  std::vector<ScriptEvent> script_;
+  const engine::Assets* assets_ = nullptr;
+  const chunks::ChunkLibrary* library_ = nullptr;
+  Script script_;
   std::unique_ptr<services::DesktopServices> services_;
   std::unique_ptr<engine::Audio> device_audio_;
   std::unique_ptr<RecordingAudio> audio_;
@@ -86,9 +98,7 @@ class GameApp {
   double pointer_x_ = 0, pointer_y_ = 0;
   std::array<bool, static_cast<std::size_t>(engine::Key::count)> keys_held_{};
   // The frame's outside-world records, taken once after each frame.
-  std::vector<std::pair<std::string, int>> frame_sounds_;
-  std::vector<int> frame_haptics_;
-  std::vector<services::Call> frame_calls_;
+  FrameRecord record_;
 };
 
 }  // namespace app

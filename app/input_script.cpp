@@ -1,5 +1,6 @@
 #include "app/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -95,6 +96,18 @@ ScriptResult parse_script(std::string_view text) {
     out.events.push_back(std::move(e));
   }
   return out;
+}
+
+Script::Script(std::vector<ScriptEvent> events) : events_(std::move(events)) {
+  std::stable_sort(events_.begin(), events_.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+}
+
+std::span<const ScriptEvent> Script::at(long long frame) const {
+  auto first = std::lower_bound(events_.begin(), events_.end(), frame,
+                                [](const ScriptEvent& e, long long f) { return e.frame < f; });
+  auto last = std::find_if(first, events_.end(), [&](const ScriptEvent& e) { return e.frame != frame; });
+  return {first, last};
 }
 
 }  // namespace app

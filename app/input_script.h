@@ -3,6 +3,7 @@
 // "FRAME EVENT ARGS…" acting at the start of that frame.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,5 +37,21 @@ struct ScriptResult {
 };
 
 ScriptResult parse_script(std::string_view text);
+
+// A parsed script indexed by frame, so a frame finds its events without a scan of the whole
+// script.
+class Script {
+ public:
+  Script() = default;
+  explicit Script(std::vector<ScriptEvent> events);
+
+  // The events of `frame`, in file order.
+  std::span<const ScriptEvent> at(long long frame) const;
+  // Every event, by frame and, within a frame, in file order.
+  const std::vector<ScriptEvent>& events() const { return events_; }
+
+ private:
+  std::vector<ScriptEvent> events_;
+};
 
 }  // namespace app
