@@ -1,5 +1,7 @@
 // The run loop: each frame's input (the window's events, the script's events or both), the
 // frame itself, and what is recorded after it.
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 
@@ -88,24 +90,63 @@ void GameApp::draw_video_card(engine::Canvas& canvas) {
   }
 }
 
-void GameApp::after_frame(long long frame) {
+void GameApp::report_failure(const std::string& what) {
+  std::cerr << "zorbel_hop: " << what << "\n";
+  output_failed_ = true;
+}
+
+void GameApp::save_shots(long long frame) {
+  engine::SdlCanvas* canvas = offscreen_ ? offscreen_.get() : window_ ? &window_->canvas() : nullptr;
+  for (const auto& shot : options_.shots) {
+    if (shot.frame != frame || !canvas) continue;
+    std::string why;
+    if (!engine::save_png(canvas->read_pixels(), shot.file, &why)) report_failure("--shot: " + why);
+  }
+}
+
+bool GameApp::after_frame(long long frame) {
   record_.sounds = audio_->take();
   record_.haptics = services_->services.haptics->take_played();
   record_.calls = services_->services.calls->take();
-  for (const auto& shot : options_.shots) {
-    if (shot.frame != frame || !offscreen_) continue;
-    std::string why;
-    if (!engine::save_png(offscreen_->read_pixels(), shot.file, &why))
-      std::cerr << "zorbel_hop: shot " << shot.file << ": " << why << "\n";
+  if (const runner::obj_game* g = runner::controller(*room_)) {
+    if (g->game_mode == runner::mode_run && room_->rooms_started() != last_run_room_) {
+      ++runs_;
+      last_run_room_ = room_->rooms_started();
+    }
+    best_distance_ = std::max(best_distance_, g->distance);
   }
-  if (trace_.is_open()) trace_ << trace_line(*room_, frame, record_) << "\n";
+  if (!trace_.is_open()) return true;
+  std::string why;
+  if (trace_.write(trace_line(*room_, frame, record_) + "\n", why)) return true;
+  report_failure("--trace: " + why);
+  return false;
 }
 
 int GameApp::run() {
-  return options_.headless ? run_headless() : run_window();
+  const auto started = std::chrono::steady_clock::now();
+  options_.headless ? run_headless() : run_window();
+  const int status = finish();
+  if (options_.headless) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double fps = seconds > 0 ? static_cast<double>(frame_) / seconds : 0;
+    std::cout << "zorbel_hop: " << frame_ << " frames headless, " << runs_ << (runs_ == 1 ? " run" : " runs")
+              << ", best distance " << best_distance_ << " m, " << room_->score() << " coins, "
+              << static_cast<long long>(std::lround(fps)) << " frames per second\n";
+  }
+  return status;
 }
 
-int GameApp::run_headless() {
+int GameApp::finish() {
+  std::string why;
+  if (trace_.is_open() && !trace_.close(why)) report_failure("--trace: " + why);
+  if (dump_.is_open()) {
+    if (!dump_.write(dump_text(*room_, frame_, record_, *options_.workdir) + "\n", why) || !dump_.close(why))
+      report_failure("--dump: " + why);
+  }
+  return output_failed_ ? 1 : 0;
+}
+
+void GameApp::run_headless() {
   engine::Room& room = *room_;
   for (frame_ = 0; !options_.frames || frame_ < *options_.frames; ++frame_) {
     const engine::FrameInput in = scripted_input(frame_);
@@ -113,24 +154,16 @@ int GameApp::run_headless() {
     for (auto& answer : services_->video.take_answers()) room.post_async(std::move(answer));
     room.run_frame(in);
     if (offscreen_ && room.drawn_this_frame()) draw_video_card(*offscreen_);
-    after_frame(frame_);
-    if (room.quit_requested()) {
+    save_shots(frame_);
+    const bool go_on = after_frame(frame_);
+    if (room.quit_requested() || !go_on) {
       ++frame_;
       break;
     }
   }
-  if (options_.dump) {
-    std::ofstream out(*options_.dump, std::ios::binary | std::ios::trunc);
-    out << dump_text(*room_, frame_, record_, options_.workdir) << "\n";
-    if (!out) {
-      std::cerr << "zorbel_hop: cannot write the dump " << options_.dump->string() << "\n";
-      return 1;
-    }
-  }
-  return 0;
 }
 
-int GameApp::run_window() {
+void GameApp::run_window() {
   engine::Room& room = *room_;
   engine::SdlWindow& win = *window_;
   for (frame_ = 0; !options_.frames || frame_ < *options_.frames; ++frame_) {
@@ -152,16 +185,18 @@ int GameApp::run_window() {
     for (auto& answer : services_->video.take_answers()) room.post_async(std::move(answer));
     room.set_measured_fps(win.measured_fps());
     room.run_frame(in);
-    if (room.drawn_this_frame()) {
-      draw_video_card(win.canvas());
-      win.present();
+    if (room.drawn_this_frame()) draw_video_card(win.canvas());
+    // The frame as the game drew it, before the window shows it.
+    save_shots(frame_);
+    if (room.drawn_this_frame()) win.present();
+    const bool go_on = after_frame(frame_);
+    if (room.quit_requested() || !go_on) {
+      ++frame_;
+      break;
     }
-    after_frame(frame_);
-    if (room.quit_requested()) break;
     win.set_frame_rate(room.frame_rate());
     win.wait_for_next_frame();
   }
-  return 0;
 }
 
 }  // namespace app

@@ -1,7 +1,10 @@
 // Start-up: everything the game needs is checked and built before the first frame, so a bad
-// option, script, chain or asset is refused before anything runs.
-#include <fstream>
-#include <sstream>
+// option, script, chain, output path or asset is refused before anything runs.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <system_error>
 
 #include "app/game_app.h"
 #include "assets/game_assets.h"
@@ -43,6 +46,47 @@ std::string check_chain(const std::vector<std::string>& chain, const chunks::Chu
   return "";
 }
 
+bool env_set(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// Why a window cannot be seen here, or "" when it can. Without a display SDL falls back to a
+// driver that draws nowhere, and the game would run unseen for ever; that driver is fine
+// only when it was asked for.
+std::string no_display_before_open() {
+#if defined(__APPLE__) || defined(_WIN32)
+  return "";
+#else
+  if (env_set("SDL_VIDEODRIVER") || env_set("DISPLAY") || env_set("WAYLAND_DISPLAY")) return "";
+  return "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+#endif
+}
+
+std::string no_display_after_open(const engine::SdlWindow& window) {
+  const std::string driver = window.video_driver();
+  if (env_set("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy")) return "";
+  return "no display found (SDL could only start its " + driver + " driver)";
+}
+
+std::string errno_text() {
+  return std::generic_category().message(errno);
+}
+
+// A shot is written at its frame; its folder is checked now so a run never plays to the
+// end only to lose the picture.
+std::string check_shot(const Shot& shot) {
+  std::error_code ec;
+  const std::filesystem::path folder = shot.file.has_parent_path() ? shot.file.parent_path() : ".";
+  const std::string name = "--shot " + shot.file.string() + ": ";
+  if (std::filesystem::is_directory(shot.file, ec)) return name + "that is a folder";
+  if (!std::filesystem::is_directory(folder, ec))
+    return name + "no folder " + folder.string() + (ec ? " (" + ec.message() + ")" : "");
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    return name + "cannot write into " + folder.string() + ": " + errno_text();
+  return "";
+}
+
 std::string missing_assets(const engine::Assets& assets) {
   for (auto name : runner::required_sprites())
     if (!assets.sprite(name)) return "missing sprite: " + name;
@@ -61,14 +105,7 @@ GameApp::~GameApp() {
 std::unique_ptr<GameApp> GameApp::create(const Options& options, std::string& error) {
   std::unique_ptr<GameApp> a(new GameApp());
   a->options_ = options;
-  if (!a->read_script(error) || !a->open_outputs(error)) return nullptr;
-  std::error_code ec;
-  std::filesystem::create_directories(options.workdir, ec);
-  if (!std::filesystem::is_directory(options.workdir)) {
-    error = "the working directory cannot be made: " + options.workdir.string();
-    return nullptr;
-  }
-
+  if (!a->read_script(error)) return nullptr;
   try {
     a->assets_ = &zh_assets::game_assets();
   } catch (const engine::AssetError& e) {
@@ -84,9 +121,16 @@ std::unique_ptr<GameApp> GameApp::create(const Options& options, std::string& er
     error = bad;
     return nullptr;
   }
+  if (!options.headless) {
+    if (std::string why = no_display_before_open(); !why.empty()) {
+      error = why + ": the game needs a display, or --headless";
+      return nullptr;
+    }
+  }
+  if (!a->open_outputs(error) || !a->prepare_save_folder(error)) return nullptr;
 
   a->services_ = std::make_unique<services::DesktopServices>(
-      services::make_desktop_services(options.workdir, options.online, options.headless));
+      services::make_desktop_services(*options.workdir, options.online, options.headless));
   a->services_->platform.set_display_size(options.display_w, options.display_h);
   if (!options.headless && !a->open_window(error)) return nullptr;
   if (!a->device_audio_) a->device_audio_ = std::make_unique<engine::NullAudio>();
@@ -101,16 +145,9 @@ std::unique_ptr<GameApp> GameApp::create(const Options& options, std::string& er
 
 bool GameApp::read_script(std::string& error) {
   if (!options_.input) return true;
-  std::ifstream in(*options_.input, std::ios::binary);
-  if (!in) {
-    error = "cannot read the input script " + options_.input->string();
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = parse_script(text.str());
+  auto parsed = read_script_file(*options_.input);
   if (!parsed.ok()) {
-    error = options_.input->string() + ": " + parsed.error;
+    error = parsed.error;
     return false;
   }
   script_ = Script(std::move(parsed.events));
@@ -118,12 +155,39 @@ bool GameApp::read_script(std::string& error) {
 }
 
 bool GameApp::open_outputs(std::string& error) {
-  if (options_.trace) {
-    trace_.open(*options_.trace, std::ios::binary | std::ios::trunc);
-    if (!trace_) {
-      error = "cannot write the trace file " + options_.trace->string();
+  for (const Shot& shot : options_.shots) {
+    if (std::string why = check_shot(shot); !why.empty()) {
+      error = why;
       return false;
     }
+  }
+  std::string why;
+  if (options_.trace && !trace_.open(*options_.trace, why)) {
+    error = "--trace: " + why;
+    return false;
+  }
+  if (options_.dump && !dump_.open(*options_.dump, why)) {
+    error = "--dump: " + why;
+    return false;
+  }
+  return true;
+}
+
+bool GameApp::prepare_save_folder(std::string& error) {
+  const std::filesystem::path& folder = *options_.workdir;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    error = "the save folder " + folder.string() + " cannot be made: " + ec.message();
+    return false;
+  }
+  if (!std::filesystem::is_directory(folder, ec)) {
+    error = "the save folder " + folder.string() + " is not a folder";
+    return false;
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    error = "the save folder " + folder.string() + " cannot be written: " + errno_text();
+    return false;
   }
   return true;
 }
@@ -133,6 +197,11 @@ bool GameApp::open_window(std::string& error) {
   window_ = engine::SdlWindow::open(options_.display_w, options_.display_h, &why);
   if (!window_) {
     error = "no window could be opened (" + why + "); try --headless";
+    return false;
+  }
+  if (std::string none = no_display_after_open(*window_); !none.empty()) {
+    window_.reset();
+    error = none + ": the game needs a display, or --headless";
     return false;
   }
   device_audio_ = engine::SdlAudio::open(&why);
@@ -146,7 +215,7 @@ void GameApp::build_room() {
   runner::register_types();
   engine::RoomDef def = runner::make_room_def(frontend::placements());
   room_ = std::make_unique<engine::Room>(
-      std::move(def), engine::RoomDeps{assets_, audio_.get(), options_.workdir, host_.get()});
+      std::move(def), engine::RoomDeps{assets_, audio_.get(), *options_.workdir, host_.get()});
   engine::Room& room = *room_;
   room.set_display_size(options_.display_w, options_.display_h);
   if (options_.headless) {
@@ -189,7 +258,11 @@ void GameApp::connect_services() {
   }
   host_->app.save_screenshot = [this](const std::filesystem::path& path) {
     engine::SdlCanvas* canvas = offscreen_ ? offscreen_.get() : window_ ? &window_->canvas() : nullptr;
-    return canvas && engine::save_png(canvas->read_pixels(), path);
+    if (!canvas) return false;
+    std::string why;
+    if (engine::save_png(canvas->read_pixels(), path, &why)) return true;
+    std::cerr << "zorbel_hop: the screenshot was not saved: " << why << "\n";
+    return false;
   };
 }
 

@@ -1,7 +1,12 @@
 #include "app/trace.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <map>
 #include <sstream>
+#include <system_error>
 
 #include "app/json.h"
 #include "engine/data/store.h"
@@ -12,6 +17,63 @@
 #include "runner/save_files.h"
 
 namespace app {
+
+namespace {
+
+// Lines are gathered up to this many bytes before they go to the file.
+constexpr std::size_t kWriteChunkBytes = 1u << 16;
+
+}  // namespace
+
+OutputFile::~OutputFile() {
+  std::string ignored;
+  close(ignored);
+}
+
+bool OutputFile::open(const std::filesystem::path& path, std::string& error) {
+  path_ = path;
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd_ < 0) {
+    error = "cannot write " + path.string() + ": " + std::generic_category().message(errno);
+    return false;
+  }
+  return true;
+}
+
+bool OutputFile::fail(std::string& error) {
+  error = "cannot write " + path_.string() + ": " + std::generic_category().message(errno);
+  failed_ = true;
+  return false;
+}
+
+bool OutputFile::flush(std::string& error) {
+  std::string_view rest = pending_;
+  while (!rest.empty()) {
+    const ssize_t n = ::write(fd_, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(error);
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  pending_.clear();
+  return true;
+}
+
+bool OutputFile::write(std::string_view text, std::string& error) {
+  if (fd_ < 0 || failed_) {
+    error = "cannot write " + path_.string();
+    return false;
+  }
+  pending_ += text;
+  return pending_.size() < kWriteChunkBytes || flush(error);
+}
+
+bool OutputFile::close(std::string& error) {
+  if (fd_ < 0) return !failed_;
+  bool ok = !failed_ && flush(error);
+  if (::close(fd_) != 0 && ok) ok = fail(error);
+  fd_ = -1;
+  return ok;
+}
 
 std::string trace_line(engine::Room& room, long long frame, const FrameRecord& record) {
   const runner::obj_game* g = runner::controller(room);
