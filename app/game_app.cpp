@@ -19,6 +19,7 @@
 #include "engine/platform/sdl_window.h"
 #include "engine/time/date.h"
 #include "frontend/frontend.h"
+#include "frontend/trace.h"
 #include "runner/asset_manifest.h"
 #include "runner/obj_cam.h"
 #include "runner/obj_game.h"
@@ -388,7 +389,8 @@ std::string GameApp::trace_line() {
     o << (first ? "" : ", ") << h;
     first = false;
   }
-  o << "], \"services\": " << services::to_json(frame_calls_) << "}";
+  o << "], \"services\": " << services::to_json(frame_calls_) << ", \"front\": " << frontend::trace_json(room)
+    << "}";
   return o.str();
 }
 

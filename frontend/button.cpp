@@ -41,17 +41,22 @@ void Button::place(const ViewTerms& v) {
     return;
   }
   if (leaving()) {
-    if (y > v.B + style_.gone_below) {
-      room().destroy(*this);
-      return;
-    }
-    y += (v.B + kBelowView - y) * kButtonEase;
+    leave_step(v);
+    if (!alive()) return;
   } else {
     const double rest = rest_y(v);
     y += (rest - y) * kButtonEase;
     if (y < rest + kArmedWithin) c = 1;
   }
   x = slot_x(v);
+}
+
+void Button::leave_step(const ViewTerms& v) {
+  if (y > v.B + style_.gone_below) {
+    room().destroy(*this);
+    return;
+  }
+  y += (v.B + kBelowView - y) * kButtonEase;
 }
 
 void Button::on_step() {

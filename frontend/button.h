@@ -88,6 +88,8 @@ class Button : public engine::Instance {
   virtual void act() = 0;
   // The touch that pressed it has ended: released anywhere, or lost without a release.
   virtual void let_go() {}
+  // One step of leaving: down toward B + 100, destroyed once below its gone line.
+  virtual void leave_step(const ViewTerms& v);
 
   // The press feedback of its style: pressed frame, haptic tap, sound.
   void give_feedback();

@@ -6,6 +6,7 @@
 #include "engine/core/types.h"
 #include "front_fixture.h"
 #include "frontend/button.h"
+#include "frontend/title/title_buttons.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ struct Probe : frontend::Button {
 
 Probe* make_probe(FrontWorld& w, frontend::ButtonStyle style) {
   // Touches on the title would also make the runner jump and start the run; as if the
-  // achievements button were held, they only reach the probe.
+  // achievements button were held, they only reach the probe (and no title button takes
+  // them or ends that hold).
+  w.room().each<frontend::TitleButton>([&w](frontend::TitleButton& b) { w.room().destroy(b); });
   w.ctl().achieve = 1;
   Probe::next_style = style;
   return w.room().create<Probe>(0, 0);
