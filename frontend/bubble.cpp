@@ -33,6 +33,14 @@ void draw_frame(engine::Canvas& canvas, const engine::Sprite& s, int frame, doub
   if (frame < s.frame_count()) canvas.draw_sprite(s, frame, x, y, kBubbleScale, kBubbleScale);
 }
 
+// The middle slice stretched so that the bubble's rows (those above the origin) fill
+// `height`; the rows below, there for the pointer, hang empty under it.
+void draw_middle(engine::Canvas& canvas, const engine::Sprite& s, double x, double top, double w,
+                 double height) {
+  if (kMiddle >= s.frame_count() || s.yorigin <= 0) return;
+  canvas.draw_sprite_stretched(s, kMiddle, x, top, w, height * s.height / s.yorigin);
+}
+
 }  // namespace
 
 double label_width(const engine::Room& room, std::string_view label) {
@@ -47,9 +55,7 @@ void draw_button_bubble(engine::Canvas& canvas, const engine::Room& room, double
   if (!font || !s) return;
   const double w = label_width(room, label);
   draw_frame(canvas, *s, kLeftCap, x - w + kButtonMiddleStart, y - kCapDrop);
-  if (kMiddle < s->frame_count())
-    canvas.draw_sprite_stretched(*s, kMiddle, x - w + kButtonMiddleStart, y - kCapDrop - kBubbleHeight, w,
-                                 kBubbleHeight);
+  draw_middle(canvas, *s, x - w + kButtonMiddleStart, y - kCapDrop - kBubbleHeight, w, kBubbleHeight);
   draw_frame(canvas, *s, kRightCap, x + kButtonRightCap, y - kCapDrop);
   draw_frame(canvas, *s, kPointer, x, y - kCapDrop);
   canvas.draw_text(x + kButtonLabelRight, y - kTextLift, label,
@@ -63,9 +69,8 @@ void draw_toast_bubble(engine::Canvas& canvas, const engine::Room& room, double 
   if (!font || !s) return;
   const double w = label_width(room, label);
   draw_frame(canvas, *s, kLeftCap, xx - w / 2, yy - kCapDrop);
-  if (kMiddle < s->frame_count())
-    canvas.draw_sprite_stretched(*s, kMiddle, xx - w / 2 - kToastMiddleLead, yy - kCapDrop - kBubbleHeight,
-                                 w + kToastMiddleLead, kBubbleHeight);
+  draw_middle(canvas, *s, xx - w / 2 - kToastMiddleLead, yy - kCapDrop - kBubbleHeight, w + kToastMiddleLead,
+              kBubbleHeight);
   draw_frame(canvas, *s, kRightCap, xx + w / 2 + kToastRightCap, yy - kCapDrop);
   canvas.draw_text(xx, yy - kTextLift, label,
                    {font, engine::HAlign::center, engine::VAlign::bottom, kBubbleScale, kBubbleScale});
