@@ -18,6 +18,7 @@
 #include "engine/platform/sdl_canvas.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/time/date.h"
+#include "frontend/front_art.h"
 #include "frontend/frontend.h"
 #include "frontend/trace.h"
 #include "runner/asset_manifest.h"
@@ -53,6 +54,8 @@ std::string check_chain(const std::vector<std::string>& chain, const chunks::Chu
 std::string missing_assets(const engine::Assets& assets) {
   for (auto name : runner::required_sprites())
     if (!assets.sprite(name)) return "missing sprite: " + name;
+  for (auto name : frontend::kSpriteNames)
+    if (!assets.sprite(name)) return "missing sprite: " + std::string(name);
   for (auto name : runner::required_sounds())
     if (!assets.sound(name)) return "missing sound: " + name;
   return "";
@@ -312,8 +315,15 @@ int GameApp::run_window() {
       room.set_display_size(win.width(), win.height());
       services_->platform.set_display_size(win.width(), win.height());
     }
-    // Scripted input can drive a window too.
+    // Scripted input can drive a window too; while the script holds the pointer, its
+    // touch is where the script puts it.
+    const bool script_touch = pointer_held_;
     const engine::FrameInput scripted = scripted_input(frame_);
+    if (script_touch || scripted.pointer_pressed || scripted.pointer_released) {
+      in.pointer_x = scripted.pointer_x;
+      in.pointer_y = scripted.pointer_y;
+      in.pointer_held = scripted.pointer_held;
+    }
     in.pointer_pressed = in.pointer_pressed || scripted.pointer_pressed;
     in.pointer_released = in.pointer_released || scripted.pointer_released;
     for (std::size_t k = 0; k < in.key_pressed.size(); ++k) {
