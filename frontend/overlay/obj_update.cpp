@@ -23,6 +23,19 @@ constexpr double kExitLead = 100;
 // The prize reel and the payday run in the modes below this; they show no best.
 constexpr int kModesWithoutBest = -2;
 
+// A message that holds the bubble once, for `frames` + 1 frames: shown while its latch is
+// open, counting, then latched. True in the frames after it is over.
+bool run_latched(int& show, int& time, int& over, int frames) {
+  const bool was_over = over == 1;
+  show = was_over ? 0 : 1;
+  if (!was_over) ++time;
+  if (time > frames) {
+    over = 1;
+    time = 0;
+  }
+  return was_over;
+}
+
 std::string whole(double v) {
   return std::to_string(static_cast<long long>(std::llround(v)));
 }
@@ -104,12 +117,7 @@ std::string_view obj_update::slide(const ToastWorld& w) {
 void obj_update::run_messages(ToastWorld& w) {
   if (added > 0) {
     m = toast_added;
-    show_a = pa == 0 ? 1 : 0;
-    if (pa == 0) ++time_a;
-    if (time_a > kAddedFrames) {
-      pa = 1;
-      time_a = 0;
-    }
+    run_latched(show_a, time_a, pa, kAddedFrames);
   }
   if (w.one_player) {
     if (w.game_mode != runner::mode_run) return;
@@ -120,31 +128,11 @@ void obj_update::run_messages(ToastWorld& w) {
     }
     if (star_goal != w.star && d > hi) {
       m = toast_beyond_best;
-      if (p == 0) {
-        show_h = 1;
-        ++time_h;
-      } else {
-        show_h = 0;
-        star_goal = w.star;
-      }
-      if (time_h > kMilestoneFrames) {
-        p = 1;
-        time_h = 0;
-      }
+      if (run_latched(show_h, time_h, p, kMilestoneFrames)) star_goal = w.star;
     }
     if (w.last_score < kFirstCoins && show_h == 0 && w.coins >= kFirstCoins) {
       m = toast_coins;
-      if (pm == 0) {
-        show_s = 1;
-        ++time_s;
-      } else {
-        show_s = 0;
-        w.last_score = w.coins;
-      }
-      if (time_s > kMilestoneFrames) {
-        pm = 1;
-        time_s = 0;
-      }
+      if (run_latched(show_s, time_s, pm, kMilestoneFrames)) w.last_score = w.coins;
     }
     return;
   }
