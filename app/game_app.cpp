@@ -259,7 +259,7 @@ void GameApp::draw_video_card(engine::Canvas& canvas) {
     const std::string text =
         "VIDEO#" + std::to_string(static_cast<int>(std::ceil(services_->video.seconds_left())));
     canvas.draw_text(room.gui_width() / 2, room.gui_height() / 2, text,
-                     {&g->font_big, engine::HAlign::center, engine::VAlign::middle, 4, 4});
+                     {&g->fonts.font_big, engine::HAlign::center, engine::VAlign::middle, 4, 4});
   }
 }
 
@@ -355,11 +355,12 @@ std::string GameApp::trace_line() {
   using json::number;
   o << "{\"frame\": " << frame_ << ", \"rooms\": " << room.rooms_started();
   if (g) {
-    o << ", \"mode\": " << g->game_mode << ", \"distance\": " << number(g->distance)
-      << ", \"hi_score\": " << number(g->hi_score) << ", \"coins\": " << number(room.score())
-      << ", \"star\": " << g->star << ", \"next_star\": " << g->next_star << ", \"tut\": " << g->tut
-      << ", \"selected\": " << g->selected << ", \"step\": " << g->step << ", \"clock\": " << g->clock
-      << ", \"current_level\": " << json::quote(g->current_level);
+    o << ", \"mode\": " << g->screen.game_mode << ", \"distance\": " << number(g->run.distance)
+      << ", \"hi_score\": " << number(g->run.hi_score) << ", \"coins\": " << number(room.score())
+      << ", \"star\": " << g->run.star << ", \"next_star\": " << g->run.next_star
+      << ", \"tut\": " << (g->run.tut ? 1 : 0) << ", \"selected\": " << g->chars.selected
+      << ", \"step\": " << g->stream.step << ", \"clock\": " << g->stream.clock
+      << ", \"current_level\": " << json::quote(g->stream.current_level);
   }
   o << ", \"player\": ";
   if (p) {
@@ -411,7 +412,7 @@ std::string GameApp::dump() {
   o << line << ", \"chain\": [";
   if (const runner::obj_game* g = runner::controller(*room_)) {
     bool first = true;
-    for (const auto& name : g->level_list) {
+    for (const auto& name : g->stream.level_list) {
       o << (first ? "" : ", ") << json::quote(name.text());
       first = false;
     }

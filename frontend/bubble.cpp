@@ -26,7 +26,7 @@ constexpr double kToastRightCap = 6;
 
 const engine::Font* small_font(const engine::Room& room) {
   const runner::obj_game* g = runner::controller(room);
-  return g ? &g->font_ex_small : nullptr;
+  return g ? &g->fonts.font_ex_small : nullptr;
 }
 
 void draw_frame(engine::Canvas& canvas, const engine::Sprite& s, int frame, double x, double y) {

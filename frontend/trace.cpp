@@ -28,7 +28,7 @@ std::string type_name(const engine::Instance& i) {
 std::string trace_json(const engine::Room& room) {
   std::ostringstream o;
   const runner::obj_game* g = runner::controller(room);
-  o << "{\"achieve\": " << (g ? g->achieve : 0) << ", \"buttons\": [";
+  o << "{\"achieve\": " << (g && g->screen.achieve ? 1 : 0) << ", \"buttons\": [";
   bool first = true;
   for (engine::Instance* i : room.all()) {
     if (!i->is_a<Button>()) continue;

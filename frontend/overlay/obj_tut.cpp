@@ -51,8 +51,8 @@ void obj_tut::on_step() {
   const runner::obj_game* g = runner::controller(r);
   const double h = r.gui_height();
   const double stand = h * kHeightShare;
-  if (g && g->game_mode > runner::mode_title) {
-    if (g->tut == 0) {
+  if (g && g->screen.game_mode > runner::mode_title) {
+    if (!g->run.tut) {
       yy += (h + kBelowScreen - yy) * kEase;
       if (yy > h + kGoneBelow) {
         r.destroy(*this);
@@ -72,9 +72,9 @@ void obj_tut::on_draw_gui(engine::Canvas& canvas) {
   const runner::obj_game* g = runner::controller(r);
   drawn = false;
   if (!g) return;
-  if (g->game_mode > runner::mode_title) {
+  if (g->screen.game_mode > runner::mode_title) {
     bool finished = false;
-    const std::string_view chosen = hint_image_at(g->distance, finished);
+    const std::string_view chosen = hint_image_at(g->run.distance, finished);
     if (finished) {
       r.destroy(*this);
       return;

@@ -74,12 +74,12 @@ ToastWorld toast_world(const engine::Room& room) {
   const runner::obj_cam* cam = runner::carrier(room);
   w.one_player = room.count<runner::obj_player>() == 1;
   if (g) {
-    w.game_mode = g->game_mode;
-    w.distance = g->distance;
-    w.hi_score = g->hi_score;
-    w.du = g->du;
-    w.star = g->star;
-    w.next_star = g->next_star;
+    w.game_mode = g->screen.game_mode;
+    w.distance = g->run.distance;
+    w.hi_score = g->run.hi_score;
+    w.du = g->run.du;
+    w.star = g->run.star;
+    w.next_star = g->run.next_star;
   }
   w.coins = room.score();
   w.last_score = cam ? cam->last_score : 0;

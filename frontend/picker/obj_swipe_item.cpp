@@ -19,8 +19,8 @@ void obj_swipe_item::on_create() {
 
 void obj_swipe_item::take_look() {
   const runner::obj_game* g = runner::controller(room());
-  if (!g || c_id < 0 || c_id >= g->c_length) return;
-  sprite_index = runner::character_sprite(room(), g->c[static_cast<std::size_t>(c_id)], false);
+  if (!g || c_id < 0 || c_id >= g->chars.c_length) return;
+  sprite_index = runner::character_sprite(room(), g->chars.c[static_cast<std::size_t>(c_id)], false);
 }
 
 void obj_swipe_item::on_step() {
@@ -28,7 +28,7 @@ void obj_swipe_item::on_step() {
   // follows the row one frame late.
   image_speed = image_xscale > kAnimatesAbove ? kAnimation : 0;
   if (image_xscale > kSelectsAbove)
-    if (runner::obj_game* g = runner::controller(room())) g->selected = c_id;
+    if (runner::obj_game* g = runner::controller(room())) g->chars.selected = c_id;
 }
 
 void obj_swipe_item::on_draw(engine::Canvas& canvas) {
@@ -40,7 +40,7 @@ void obj_swipe_item::on_draw(engine::Canvas& canvas) {
     canvas.set_fog(false);
     return;
   }
-  runner::draw_character(canvas, room(), g->c[static_cast<std::size_t>(c_id)], *this);
+  runner::draw_character(canvas, room(), g->chars.c[static_cast<std::size_t>(c_id)], *this);
 }
 
 }  // namespace frontend

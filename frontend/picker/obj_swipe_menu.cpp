@@ -44,8 +44,8 @@ void obj_swipe_menu::take_grid() {
 void obj_swipe_menu::on_create() {
   engine::Room& r = room();
   const runner::obj_game* g = runner::controller(r);
-  itemNum = g ? g->c_length : 0;
-  current = g ? std::clamp(g->selected, 0, std::max(0, itemNum - 1)) : 0;
+  itemNum = g ? g->chars.c_length : 0;
+  current = g ? std::clamp(g->chars.selected, 0, std::max(0, itemNum - 1)) : 0;
   const ViewTerms v = view_terms(r);
   xCenter_real = v.L + std::floor(v.W / 2);
   take_grid();

@@ -15,13 +15,13 @@ obj_back_setting::obj_back_setting()
 
 double obj_back_setting::rest_y(const ViewTerms& v) const {
   const runner::obj_game* g = runner::controller(room());
-  const bool credits_open = g && g->credits == 1;
+  const bool credits_open = g && g->screen.credits;
   return v.B - (v.portrait && !credits_open ? kBottomRestPortrait : kBottomRestLandscape);
 }
 
 bool obj_back_setting::wanted() const {
   const runner::obj_game* g = runner::controller(room());
-  return g && g->game_mode == runner::mode_settings;
+  return g && g->screen.game_mode == runner::mode_settings;
 }
 
 void obj_back_setting::leave_step(const ViewTerms& v) {
@@ -32,11 +32,11 @@ void obj_back_setting::act() {
   engine::Room& r = room();
   runner::obj_game* g = runner::controller(r);
   if (!g) return;
-  if (g->credits == 1) {
-    g->credits = 0;
+  if (g->screen.credits) {
+    g->screen.credits = false;
     return;
   }
-  g->game_mode = runner::mode_title;
+  g->screen.game_mode = runner::mode_title;
   auto remove = [&r](engine::Instance& i) { r.destroy(i); };
   r.each<obj_credit>(remove);
   r.each<obj_mute>(remove);

@@ -33,7 +33,7 @@ void obj_settings::on_step() {
   const ViewTerms v = view_terms(room());
   // The camera stands at the room's top in the settings, so half the view's height is the
   // view's middle.
-  const bool open = g && g->game_mode == runner::mode_settings && g->credits == 0;
+  const bool open = g && g->screen.game_mode == runner::mode_settings && !g->screen.credits;
   const double target = open ? v.H / 2 : v.T - kHiddenAbove;
   y += (target - y) * kEase;
   x = v.CX;
@@ -48,7 +48,7 @@ void obj_settings::on_draw(engine::Canvas& canvas) {
   if (g)
     canvas.draw_text(
         x, y - kPanelHalfHeight + 40, "SETTINGS",
-        {&g->font_big, engine::HAlign::center, engine::VAlign::middle, kTitleScale, kTitleScale});
+        {&g->fonts.font_big, engine::HAlign::center, engine::VAlign::middle, kTitleScale, kTitleScale});
 }
 
 }  // namespace frontend

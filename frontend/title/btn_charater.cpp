@@ -19,7 +19,7 @@ void btn_charater::act() {
   engine::Room& r = room();
   runner::obj_game* g = runner::controller(r);
   if (!g) return;
-  g->game_mode = runner::mode_picker;
+  g->screen.game_mode = runner::mode_picker;
   // The choose button comes up from the view's bottom under the runner's place.
   if (r.count<btn_cha_pick>() == 0) {
     const runner::obj_player* rn = runner::runner_of(r);

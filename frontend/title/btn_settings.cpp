@@ -18,7 +18,7 @@ void btn_settings::act() {
   engine::Room& r = room();
   runner::obj_game* g = runner::controller(r);
   if (!g) return;
-  g->game_mode = runner::mode_settings;
+  g->screen.game_mode = runner::mode_settings;
   // One set of settings objects per visit. The panel comes first: it loads the map that
   // the controls read when they are made.
   if (r.count<obj_alarm_2>() == 0) {

@@ -17,7 +17,7 @@ void obj_achieve::act() {
   engine::Room& r = room();
   runner::obj_game* g = runner::controller(r);
   if (!g) return;
-  g->achieve = 1;
+  g->screen.achieve = true;
   services::Achievements& service = *runner::game(r).services.achievements;
   if (!service.logged_in()) service.login();
   if (service.available()) service.show_achievements();
@@ -40,7 +40,7 @@ void obj_achieve::on_end_step() {
 }
 
 void obj_achieve::let_go() {
-  if (runner::obj_game* g = runner::controller(room())) g->achieve = 0;
+  if (runner::obj_game* g = runner::controller(room())) g->screen.achieve = false;
 }
 
 }  // namespace frontend

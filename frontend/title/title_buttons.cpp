@@ -11,12 +11,12 @@ namespace frontend {
 
 bool TitleButton::wanted() const {
   const runner::obj_game* g = runner::controller(room());
-  return !g || g->game_mode <= runner::mode_title;
+  return !g || g->screen.game_mode <= runner::mode_title;
 }
 
 bool TitleButton::enabled() const {
   const runner::obj_game* g = runner::controller(room());
-  return g && g->game_mode == runner::mode_title;
+  return g && g->screen.game_mode == runner::mode_title;
 }
 
 void bring_back_title(engine::Room& room) {

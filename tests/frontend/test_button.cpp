@@ -41,7 +41,7 @@ Probe* make_probe(FrontWorld& w, frontend::ButtonStyle style) {
   // achievements button were held, they only reach the probe (and no title button takes
   // them or ends that hold).
   w.room().each<frontend::TitleButton>([&w](frontend::TitleButton& b) { w.room().destroy(b); });
-  w.ctl().achieve = 1;
+  w.ctl().screen.achieve = true;
   Probe::next_style = style;
   return w.room().create<Probe>(0, 0);
 }

@@ -57,8 +57,8 @@ TEST(Hint, AFirstRunShowsThePicturesByDistanceAndEndsThemAtTwentyMetres) {
   FrontWorld w(dir.path());
   w.frames(20);
   w.tap();
-  ASSERT_EQ(w.ctl().game_mode, runner::mode_run);
-  ASSERT_EQ(w.ctl().tut, 1);
+  ASSERT_EQ(w.ctl().screen.game_mode, runner::mode_run);
+  ASSERT_TRUE(w.ctl().run.tut);
   const obj_tut* h = w.room().first<obj_tut>();
   ASSERT_NE(h, nullptr);
   const engine::Handle handle = h->handle();
@@ -70,13 +70,13 @@ TEST(Hint, AFirstRunShowsThePicturesByDistanceAndEndsThemAtTwentyMetres) {
   const std::pair<double, std::string_view> stretches[] = {
       {4, "s_tut"}, {6, "s_tut_hold"}, {10, "s_tut_double"}, {14, "s_tut_short"}, {17, "s_tut_thumb"}};
   for (const auto& [d, image] : stretches) {
-    w.ctl().distance = d;
+    w.ctl().run.distance = d;
     w.frame();
     ASSERT_NE(w.room().get(handle), nullptr) << "gone at " << d;
     EXPECT_EQ(h->image, image) << d;
     EXPECT_TRUE(h->drawn) << d;
   }
-  w.ctl().distance = 20;
+  w.ctl().run.distance = 20;
   w.frame();
   EXPECT_EQ(w.room().get(handle), nullptr) << "still there at 20 m";
 }
@@ -85,7 +85,7 @@ TEST(Hint, WithTheTutorialDoneItSlidesAwayAsTheRunStarts) {
   TempDir dir;
   FrontWorld w(dir.path());
   w.frames(100);
-  w.ctl().tut = 0;
+  w.ctl().run.tut = false;
   const obj_tut* h = w.room().first<obj_tut>();
   ASSERT_NE(h, nullptr);
   const engine::Handle handle = h->handle();
@@ -117,7 +117,7 @@ TEST(Hint, LeftInThePickerWithTheTutorialDoneItComesBackWithTheTitle) {
   TempDir dir;
   FrontWorld w(dir.path());
   w.frames(120);
-  w.ctl().tut = 0;
+  w.ctl().run.tut = false;
   const auto* b = w.room().first<frontend::btn_charater>();
   ASSERT_NE(b, nullptr);
   w.tap_room(b->x, b->y);

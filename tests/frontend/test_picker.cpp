@@ -26,9 +26,9 @@ constexpr double kPitch = 72;
 void own(FrontWorld& w, std::initializer_list<int> owned, int selected) {
   auto& g = w.ctl();
   engine::ds::Map m = w.characters();
-  for (int i : owned) m.set(g.c[static_cast<std::size_t>(i)], 1);
+  for (int i : owned) m.set(g.chars.c[static_cast<std::size_t>(i)], 1);
   engine::ds::save_map(w.workdir() / "chardata.dat", m);
-  g.selected = selected;
+  g.chars.selected = selected;
 }
 
 // Taps the characters button and waits, a bounded number of frames, until the carousel
@@ -65,7 +65,7 @@ TEST(Picker, OpensCentredOnTheSelectionDrawnLargeAndTheRestSmall) {
       EXPECT_EQ(item(w, i).image_speed, 0) << i << " animates off centre";
     }
     EXPECT_EQ(item(w, selected).image_speed, 0.25);
-    EXPECT_EQ(w.ctl().selected, selected);
+    EXPECT_EQ(w.ctl().chars.selected, selected);
   }
 }
 
@@ -148,7 +148,7 @@ TEST(Picker, AReleaseSnapsToTheNearestSlotWithASineEaseOverHalfASecond) {
     w.frames(10);
     EXPECT_DOUBLE_EQ(menu.xMenu, idle) << "it stays once there";
     w.frames(2);
-    EXPECT_EQ(w.ctl().selected, static_cast<int>(10 + c.slot_change)) << "the selection follows";
+    EXPECT_EQ(w.ctl().chars.selected, static_cast<int>(10 + c.slot_change)) << "the selection follows";
   }
 }
 
@@ -181,7 +181,7 @@ TEST(Picker, ALockedSelectionIsASilhouetteAndCannotBeChosen) {
   EXPECT_EQ(w.take_sounds(), std::vector<std::string>{"sound_click@2"});
   w.release_room(choose->x, choose->y);
   w.frames(5);
-  EXPECT_EQ(w.ctl().game_mode, runner::mode_picker);
+  EXPECT_EQ(w.ctl().screen.game_mode, runner::mode_picker);
   EXPECT_EQ(std::filesystem::last_write_time(w.workdir() / "chardata.dat"), before)
       << "saved a locked choice";
   EXPECT_EQ(w.characters().number_or("c", -1), 0);
@@ -197,18 +197,18 @@ TEST(Picker, ChoosingAnOwnedCharacterSavesItAndBringsBackTheTitleWithoutARestart
   ASSERT_NE(choose, nullptr);
   w.frames(60);
   w.tap_room(choose->x, choose->y);
-  EXPECT_EQ(w.ctl().game_mode, runner::mode_title);
+  EXPECT_EQ(w.ctl().screen.game_mode, runner::mode_title);
   EXPECT_EQ(w.characters().number_or("c", -1), 3);
   EXPECT_EQ(w.characters().number_or("taco", -1), 1) << "the other owned characters stay owned";
   EXPECT_EQ(w.room().count<obj_swipe_menu>(), 0);
   EXPECT_EQ(w.room().count<obj_swipe_item>(), 0);
-  EXPECT_EQ(w.ctl().chaa, 0);
+  EXPECT_EQ(w.ctl().picker.chaa, 0);
   w.frames(120);
   EXPECT_EQ(w.room().rooms_started(), rooms);
   EXPECT_EQ(w.room().count<frontend::btn_charater>(), 1);
   EXPECT_EQ(w.room().count<frontend::obj_achieve>(), 1);
   EXPECT_EQ(w.room().count<frontend::btn_cha_pick>(), 0) << "the choose button slid out";
-  EXPECT_EQ(w.ctl().selected, 3);
+  EXPECT_EQ(w.ctl().chars.selected, 3);
   EXPECT_EQ(w.player()->pick_cha, "icecream");
 }
 
@@ -224,7 +224,7 @@ TEST(Picker, TheJellyBeanIsTintedWithTheRoomsColourUnderItsFace) {
   const auto faces = canvas.calls_of(engine::DrawCall::Kind::sprite, "s_jellybean_face");
   ASSERT_FALSE(bodies.empty());
   ASSERT_FALSE(faces.empty());
-  EXPECT_EQ(bodies.back().color, engine::Color::from_bgr(w.ctl().pick_color));
+  EXPECT_EQ(bodies.back().color, engine::Color::from_bgr(w.ctl().chars.pick_color));
   EXPECT_EQ(faces.back().color, engine::kWhite);
   EXPECT_FALSE(bodies.back().fog);
 }
@@ -267,7 +267,7 @@ TEST(Picker, ACharacterFileThatGoesBadWhileThePickerIsOpenLosesNothing) {
     EXPECT_EQ(loaded.map.number_or("icecream", -1), 1);
     EXPECT_EQ(loaded.map.number_or("taco", -1), 1);
     EXPECT_EQ(loaded.map.number_or("zorbel", -1), 1);
-    EXPECT_EQ(w.ctl().game_mode, runner::mode_title);
+    EXPECT_EQ(w.ctl().screen.game_mode, runner::mode_title);
   }
 }
 

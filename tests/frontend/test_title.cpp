@@ -176,7 +176,7 @@ TEST(Title, TheAchievementsButtonSignsInAndShowsTheAchievements) {
   service.set_logged_in(false);
   w.press_room(b->x, b->y);
   EXPECT_EQ(service.achievement_screens(), 1);
-  EXPECT_EQ(w.ctl().achieve, 1);
+  EXPECT_TRUE(w.ctl().screen.achieve);
   EXPECT_EQ(w.cam()->sign_in, 0);
 }
 
@@ -188,12 +188,12 @@ TEST(Title, AHoldWhoseReleaseNeverComesEndsWithTheTouch) {
   ASSERT_NE(b, nullptr);
   w.press_room(b->x, b->y);
   w.hold(5);
-  EXPECT_EQ(w.ctl().achieve, 1);
+  EXPECT_TRUE(w.ctl().screen.achieve);
   w.frame();  // the pointer is up, no release was seen (the window lost the touch)
-  EXPECT_EQ(w.ctl().achieve, 0);
+  EXPECT_FALSE(w.ctl().screen.achieve);
   EXPECT_EQ(b->pressed, 0);
   w.tap();
-  EXPECT_EQ(w.ctl().game_mode, runner::mode_run) << "the next touch starts the run";
+  EXPECT_EQ(w.ctl().screen.game_mode, runner::mode_run) << "the next touch starts the run";
 }
 
 }  // namespace
