@@ -173,8 +173,15 @@ void GameApp::run_window() {
       room.set_display_size(win.width(), win.height());
       services_->platform.set_display_size(win.width(), win.height());
     }
-    // Scripted input can drive a window too.
+    // Scripted input can drive a window too; while the script holds the pointer, its
+    // touch is where the script puts it.
+    const bool script_touch = pointer_held_;
     const engine::FrameInput scripted = scripted_input(frame_);
+    if (script_touch || scripted.pointer_pressed || scripted.pointer_released) {
+      in.pointer_x = scripted.pointer_x;
+      in.pointer_y = scripted.pointer_y;
+      in.pointer_held = scripted.pointer_held;
+    }
     in.pointer_pressed = in.pointer_pressed || scripted.pointer_pressed;
     in.pointer_released = in.pointer_released || scripted.pointer_released;
     for (std::size_t k = 0; k < in.key_pressed.size(); ++k) {

@@ -10,6 +10,7 @@
 
 #include "app/json.h"
 #include "engine/data/store.h"
+#include "frontend/trace.h"
 #include "runner/game.h"
 #include "runner/obj_cam.h"
 #include "runner/obj_game.h"
@@ -128,7 +129,8 @@ std::string trace_line(engine::Room& room, long long frame, const FrameRecord& r
     o << (first ? "" : ", ") << h;
     first = false;
   }
-  o << "], \"services\": " << services::to_json(record.calls) << "}";
+  o << "], \"services\": " << services::to_json(record.calls) << ", \"front\": " << frontend::trace_json(room)
+    << "}";
   return o.str();
 }
 
