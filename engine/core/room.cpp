@@ -624,37 +624,6 @@ void Room::run_animation() {
   });
 }
 
-namespace {
-
-// The part of a layer below its image: its last rows repeated from `top` down to the view's
-// bottom, in every horizontal copy from `x0` on.
-void draw_extension(Canvas& c, const BackgroundLayer& layer, double x0, double top, double right,
-                    double view_top, double view_bottom) {
-  const Sprite& img = *layer.image;
-  const int rows = std::min(layer.extend_rows, img.height);
-  const double xs = std::abs(layer.xscale);
-  const double band = rows * std::abs(layer.yscale);
-  const double w = img.width * xs;
-  if (top >= view_bottom || band <= 0) return;
-  auto across = [&](double y, double yscale) {
-    for (double xx = x0; xx < right; xx += w) {
-      c.draw_sprite_part(img, 0, img.height - rows, img.width, rows, xx, y, xs, yscale);
-      if (!layer.htiled) break;
-    }
-  };
-  // One row is simply stretched; a band of rows is laid again and again, starting with
-  // the first band that reaches into the view.
-  if (rows == 1) {
-    across(top, view_bottom - top);
-    return;
-  }
-  double y = top;
-  if (y + band <= view_top) y += std::floor((view_top - y) / band) * band;
-  for (; y < view_bottom; y += band) across(y, std::abs(layer.yscale));
-}
-
-}  // namespace
-
 void Room::draw_backgrounds(Canvas& c) {
   const View& v = views_[static_cast<std::size_t>(draw_view_)];
   const double vx = v.visible ? v.x : 0, vy = v.visible ? v.y : 0;
@@ -675,7 +644,8 @@ void Room::draw_backgrounds(Canvas& c) {
       }
       if (!layer.vtiled) break;
     }
-    if (!layer.vtiled && layer.extend_rows > 0) draw_extension(c, layer, x0, y0 + h, vx + vw, vy, vy + vh);
+    if (!layer.vtiled && layer.extend_rows > 0)
+      draw_layer_extension(c, layer, x0, y0 + h, vx + vw, vy, vy + vh);
   }
 }
 

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Canvas;
+
 struct BackgroundLayer {
   const Sprite* image = nullptr;
   bool visible = false;
@@ -27,5 +29,11 @@ struct Backgrounds {
   Color color = kBlack;
   bool show_color = true;
 };
+
+// Draws the part of `layer` below its image: its last `extend_rows` rows from `top` (the
+// image's bottom edge) down to `view_bottom`, in every horizontal copy from `x0` to `right`
+// (one copy when the layer is not tiled across). Bands wholly above `view_top` are skipped.
+void draw_layer_extension(Canvas& c, const BackgroundLayer& layer, double x0, double top, double right,
+                          double view_top, double view_bottom);
 
 }  // namespace engine
