@@ -260,7 +260,7 @@ void GameApp::connect_services() {
     engine::SdlCanvas* canvas = offscreen_ ? offscreen_.get() : window_ ? &window_->canvas() : nullptr;
     if (!canvas) return false;
     std::string why;
-    if (engine::save_png(canvas->read_pixels(), path, &why)) return true;
+    if (engine::save_new_png(canvas->read_pixels(), path, &why)) return true;
     std::cerr << "zorbel_hop: the screenshot was not saved: " << why << "\n";
     return false;
   };

@@ -115,4 +115,13 @@ printf '10 key-up f6\n20 key-up f6\n' >"$work/f6.txt"
 shots=$(find "$work/f6" -name 'zorbel_hop_*.png' | wc -l)
 [[ $shots -eq 2 ]] || fail "F6 made $shots screenshots, not 2"
 find "$work/f6" -name 'zorbel_hop_*_2.png' | grep -q . || fail "the second F6 screenshot did not get its own name"
+# A folder at a screenshot's name, or a link planted where its picture might be written,
+# neither loses the picture nor sends it elsewhere.
+mkdir -p "$work/f6trap/zorbel_hop_342026567.png"
+ln -s "$work/outside.png" "$work/f6trap/zorbel_hop_342026567.png.partial"
+printf '10 key-up f6\n' >"$work/f6trap.txt"
+TZ=UTC "$game" --headless --frames 15 --workdir "$work/f6trap" --input "$work/f6trap.txt" --now 2026-03-04T05:06:07Z
+[[ -f "$work/f6trap/zorbel_hop_342026567_2.png" && ! -L "$work/f6trap/zorbel_hop_342026567_2.png" ]] ||
+  fail "F6 beside a folder of its name did not take the next name: $(ls "$work/f6trap")"
+[[ ! -e "$work/outside.png" ]] || fail "F6 wrote through a planted link"
 echo "ok"
