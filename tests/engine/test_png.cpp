@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,8 +18,9 @@ namespace fs = std::filesystem;
 class PngFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(::testing::TempDir()) /
-          ("zh_png_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // The process id keeps apart test runs of other checkouts on the same machine.
+    dir = fs::path(::testing::TempDir()) / ("zh_png_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
