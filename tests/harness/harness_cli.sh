@@ -15,7 +15,7 @@ for args in "--frames" "--frames x" "--frames=x" "--bogus" "--headless=1" "--dis
             "--input $work/none.txt" "--input $work" "--input /dev/zero" "--chain level_352_480_1" "--shot 10" \
             "--workdir $work/$long_name" "--workdir $work/a_file/saves" "--trace $work" \
             "--trace $work/no_folder/t.jsonl" "--dump $work/no_folder/d.json" "--shot 5:$work/no_folder/s.png" \
-            "--shot 5:$work/a_file/s.png" "--shot 5:$work"; do
+            "--shot 5:$work/a_file/s.png" "--shot 5:$work" "--frames 10 --shot 10:$work/late.png"; do
   set +e
   # shellcheck disable=SC2086
   "$game" --headless --workdir "$work/bad" $args 2>"$work/err" >"$work/out"
@@ -105,6 +105,14 @@ grep -qF '"chain": ["level_480_480_999"' "$work/d.json" || fail "the dump's chai
 printf '10 key-down escape\n11 key-up escape\n' >"$work/esc.txt"
 "$game" --headless --frames 500 --workdir "$work/esc" --input "$work/esc.txt" --trace "$work/esc.jsonl"
 [[ $(wc -l <"$work/esc.jsonl") -eq 12 ]] || fail "Esc did not end the game at its release"
+# A shot whose frame a quit cut off is an error, not a quiet success.
+set +e
+"$game" --headless --frames 500 --workdir "$work/esc" --input "$work/esc.txt" --shot 100:"$work/never.png" \
+  2>"$work/err" >/dev/null
+rc=$?
+set -e
+[[ $rc -eq 1 ]] && grep -q "never.png: the run ended at frame 12" "$work/err" ||
+  fail "a shot after the quit gave status $rc: $(cat "$work/err")"
 printf '10 key-down r\n11 key-up r\n' >"$work/r.txt"
 "$game" --headless --frames 20 --workdir "$work/r" --input "$work/r.txt" --trace "$work/r.jsonl"
 sed -n 12p "$work/r.jsonl" | grep -qF '"rooms": 2' || fail "R did not restart the game"
