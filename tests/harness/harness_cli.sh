@@ -70,7 +70,10 @@ rc=$?
 set -e
 [[ $rc -eq 2 && $(wc -l <"$work/err") -eq 1 ]] || fail "a window without a display gave $rc: $(cat "$work/err")"
 grep -qF -- "--headless" "$work/err" || fail "the refusal does not point to --headless"
+# (SDL's off-screen driver starts the system's EGL libraries, whose own allocations outlive
+# their unloading: the leak check of a sanitizer build is not for them.)
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   "$game" --frames 30 --workdir "$work/offscreen" --shot 20:"$work/window.png" --dump "$work/window.json"
 [[ -s "$work/window.png" ]] || fail "a window run wrote no shot"
 grep -qF '"frame": 30' "$work/window.json" || fail "a window run wrote no dump"
