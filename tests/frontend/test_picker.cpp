@@ -1,6 +1,7 @@
 // The character picker: centring, the drag, the snap, the ends of the row, locked and
 // unlocked choices, the jelly bean's tint, a turn of the device, and a character file
 // that goes bad while the picker is open.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -211,6 +212,62 @@ TEST(Picker, ChoosingAnOwnedCharacterSavesItAndBringsBackTheTitleWithoutARestart
   EXPECT_EQ(w.room().count<frontend::btn_cha_pick>(), 0) << "the choose button slid out";
   EXPECT_EQ(w.ctl().chars.selected, 3);
   EXPECT_EQ(w.player()->pick_cha, "icecream");
+}
+
+// The title of the selection above the row and the count of owned characters in the HUD;
+// the title and its tick change together as the row moves, and coming back to the same
+// character plays no tick.
+TEST(Picker, TheTitleLineAndTheCountFollowTheSelection) {
+  TempDir dir;
+  FrontWorld w(dir.path());
+  own(w, {3, 8}, 3);
+  engine::RecordingCanvas canvas(true);
+  w.room().set_canvas(&canvas);
+  open_picker(w);
+  w.take_sounds();
+  w.frame();
+  auto text_drawn = [&](const std::string& text) -> const engine::DrawCall* {
+    for (const auto& call : canvas.calls())
+      if (call.kind == engine::DrawCall::Kind::text && call.text == text) return &call;
+    return nullptr;
+  };
+  EXPECT_NE(text_drawn("3/40"), nullptr) << "zorbel, icecream and taco are owned";
+  const engine::DrawCall* title = text_drawn("INDIE#ICECREAM");
+  ASSERT_NE(title, nullptr);
+  const auto* choose = w.room().first<frontend::btn_cha_pick>();
+  ASSERT_NE(choose, nullptr);
+  const double view_x = w.room().view(1).x, view_y = w.room().view(1).y;
+  EXPECT_DOUBLE_EQ(title->x + view_x, choose->x);
+  EXPECT_DOUBLE_EQ(title->y + view_y, w.player()->y - 128);
+  EXPECT_TRUE(w.take_sounds().empty()) << "the opening selection ticked";
+
+  // One slot on: the title and the tick change in the same frame.
+  const double y = w.player()->y;
+  w.press_room(300, y);
+  w.drag_room(300 - kPitch, y);
+  std::vector<std::string> ticks;
+  bool together = false;
+  for (int i = 0; i < 5 && !together; ++i) {
+    w.hold();
+    const auto sounds = w.take_sounds();
+    const bool ticked = std::find(sounds.begin(), sounds.end(), "snd_ui_tick@3") != sounds.end();
+    const bool renamed = text_drawn("FRIENDZONED#FRANKFURT") != nullptr;
+    EXPECT_EQ(ticked, renamed) << "frame " << i;
+    together = ticked && renamed;
+  }
+  EXPECT_TRUE(together) << "no tick with the new title";
+  // Back to the first character, chosen, and the picker opened again: no tick.
+  w.drag_room(300, y);
+  w.release_room(300, y);
+  w.frames(40);
+  w.tap_room(choose->x, choose->y);
+  ASSERT_EQ(w.ctl().screen.game_mode, runner::mode_title);
+  w.frames(120);
+  w.take_sounds();
+  open_picker(w);
+  w.frames(3);
+  const auto sounds = w.take_sounds();
+  EXPECT_EQ(std::find(sounds.begin(), sounds.end(), "snd_ui_tick@3"), sounds.end()) << "ticked on re-entry";
 }
 
 TEST(Picker, TheJellyBeanIsTintedWithTheRoomsColourUnderItsFace) {
