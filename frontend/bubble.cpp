@@ -14,6 +14,10 @@ constexpr int kPointer = 3;
 constexpr double kBubbleHeight = 44;  // px, the middle's height
 constexpr double kCapDrop = 44;       // caps and pointer hang from this far above the anchor
 constexpr double kTextLift = 56;      // the label's bottom stands this far above the anchor
+// The small font's cell keeps two rows under its capitals, for descenders and the larger
+// star marks. A label sinks by one of them, so that capitals and stars alike stand clear
+// of the bubble's rim (art pixels).
+constexpr double kLabelSink = 1;
 // A button's bubble: its middle starts this far right of the label's left end, ends where
 // the label does less the label's inset, and the right cap closes it just past the button.
 constexpr double kButtonMiddleStart = 42;
@@ -58,7 +62,7 @@ void draw_button_bubble(engine::Canvas& canvas, const engine::Room& room, double
   draw_middle(canvas, *s, x - w + kButtonMiddleStart, y - kCapDrop - kBubbleHeight, w, kBubbleHeight);
   draw_frame(canvas, *s, kRightCap, x + kButtonRightCap, y - kCapDrop);
   draw_frame(canvas, *s, kPointer, x, y - kCapDrop);
-  canvas.draw_text(x + kButtonLabelRight, y - kTextLift, label,
+  canvas.draw_text(x + kButtonLabelRight, y - kTextLift + kLabelSink * kBubbleScale, label,
                    {font, engine::HAlign::right, engine::VAlign::bottom, kBubbleScale, kBubbleScale});
 }
 
@@ -72,7 +76,7 @@ void draw_toast_bubble(engine::Canvas& canvas, const engine::Room& room, double 
   draw_middle(canvas, *s, xx - w / 2 - kToastMiddleLead, yy - kCapDrop - kBubbleHeight, w + kToastMiddleLead,
               kBubbleHeight);
   draw_frame(canvas, *s, kRightCap, xx + w / 2 + kToastRightCap, yy - kCapDrop);
-  canvas.draw_text(xx, yy - kTextLift, label,
+  canvas.draw_text(xx, yy - kTextLift + kLabelSink * kBubbleScale, label,
                    {font, engine::HAlign::center, engine::VAlign::bottom, kBubbleScale, kBubbleScale});
 }
 
