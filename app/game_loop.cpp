@@ -86,7 +86,7 @@ void GameApp::draw_video_card(engine::Canvas& canvas) {
     const std::string text =
         "VIDEO#" + std::to_string(static_cast<int>(std::ceil(services_->video.seconds_left())));
     canvas.draw_text(room.gui_width() / 2, room.gui_height() / 2, text,
-                     {&g->font_big, engine::HAlign::center, engine::VAlign::middle, 4, 4});
+                     {&g->fonts.font_big, engine::HAlign::center, engine::VAlign::middle, 4, 4});
   }
 }
 
@@ -109,11 +109,11 @@ bool GameApp::after_frame(long long frame) {
   record_.haptics = services_->services.haptics->take_played();
   record_.calls = services_->services.calls->take();
   if (const runner::obj_game* g = runner::controller(*room_)) {
-    if (g->game_mode == runner::mode_run && room_->rooms_started() != last_run_room_) {
+    if (g->screen.game_mode == runner::mode_run && room_->rooms_started() != last_run_room_) {
       ++runs_;
       last_run_room_ = room_->rooms_started();
     }
-    best_distance_ = std::max(best_distance_, g->distance);
+    best_distance_ = std::max(best_distance_, g->run.distance);
   }
   if (!trace_.is_open()) return true;
   std::string why;
@@ -179,8 +179,15 @@ void GameApp::run_window() {
       room.set_display_size(win.width(), win.height());
       services_->platform.set_display_size(win.width(), win.height());
     }
-    // Scripted input can drive a window too.
+    // Scripted input can drive a window too; while the script holds the pointer, its
+    // touch is where the script puts it.
+    const bool script_touch = pointer_held_;
     const engine::FrameInput scripted = scripted_input(frame_);
+    if (script_touch || scripted.pointer_pressed || scripted.pointer_released) {
+      in.pointer_x = scripted.pointer_x;
+      in.pointer_y = scripted.pointer_y;
+      in.pointer_held = scripted.pointer_held;
+    }
     in.pointer_pressed = in.pointer_pressed || scripted.pointer_pressed;
     in.pointer_released = in.pointer_released || scripted.pointer_released;
     for (std::size_t k = 0; k < in.key_pressed.size(); ++k) {

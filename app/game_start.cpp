@@ -17,6 +17,7 @@
 #include "engine/platform/sdl_canvas.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/time/date.h"
+#include "frontend/front_art.h"
 #include "frontend/frontend.h"
 #include "runner/asset_manifest.h"
 #include "runner/room_layout.h"
@@ -93,6 +94,8 @@ std::string check_shot(const Shot& shot, std::optional<long long> frames) {
 std::string missing_assets(const engine::Assets& assets) {
   for (auto name : runner::required_sprites())
     if (!assets.sprite(name)) return "missing sprite: " + name;
+  for (auto name : frontend::kSpriteNames)
+    if (!assets.sprite(name)) return "missing sprite: " + std::string(name);
   for (auto name : runner::required_sounds())
     if (!assets.sound(name)) return "missing sound: " + name;
   return "";

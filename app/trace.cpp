@@ -10,6 +10,7 @@
 
 #include "app/json.h"
 #include "engine/data/store.h"
+#include "frontend/trace.h"
 #include "runner/game.h"
 #include "runner/obj_cam.h"
 #include "runner/obj_game.h"
@@ -83,11 +84,12 @@ std::string trace_line(engine::Room& room, long long frame, const FrameRecord& r
   using json::number;
   o << "{\"frame\": " << frame << ", \"rooms\": " << room.rooms_started();
   if (g) {
-    o << ", \"mode\": " << g->game_mode << ", \"distance\": " << number(g->distance)
-      << ", \"hi_score\": " << number(g->hi_score) << ", \"coins\": " << number(room.score())
-      << ", \"star\": " << g->star << ", \"next_star\": " << g->next_star << ", \"tut\": " << g->tut
-      << ", \"selected\": " << g->selected << ", \"step\": " << g->step << ", \"clock\": " << g->clock
-      << ", \"current_level\": " << json::quote(g->current_level);
+    o << ", \"mode\": " << g->screen.game_mode << ", \"distance\": " << number(g->run.distance)
+      << ", \"hi_score\": " << number(g->run.hi_score) << ", \"coins\": " << number(room.score())
+      << ", \"star\": " << g->run.star << ", \"next_star\": " << g->run.next_star
+      << ", \"tut\": " << (g->run.tut ? 1 : 0) << ", \"selected\": " << g->chars.selected
+      << ", \"step\": " << g->stream.step << ", \"clock\": " << g->stream.clock
+      << ", \"current_level\": " << json::quote(g->stream.current_level);
   }
   o << ", \"player\": ";
   if (p) {
@@ -127,7 +129,8 @@ std::string trace_line(engine::Room& room, long long frame, const FrameRecord& r
     o << (first ? "" : ", ") << h;
     first = false;
   }
-  o << "], \"services\": " << services::to_json(record.calls) << "}";
+  o << "], \"services\": " << services::to_json(record.calls) << ", \"front\": " << frontend::trace_json(room)
+    << "}";
   return o.str();
 }
 
@@ -139,7 +142,7 @@ std::string dump_text(engine::Room& room, long long frame, const FrameRecord& re
   o << line << ", \"chain\": [";
   if (const runner::obj_game* g = runner::controller(room)) {
     bool first = true;
-    for (const auto& name : g->level_list) {
+    for (const auto& name : g->stream.level_list) {
       o << (first ? "" : ", ") << json::quote(name.text());
       first = false;
     }

@@ -32,17 +32,17 @@ chunks::ChunkLibrary variant_one_library() {
 
 // Starts a run and plays until the chain has moved on from its first chunk.
 void expect_streams_past_first_chunk(GameWorld& w, const chunks::ChunkLibrary& lib) {
-  const std::string first = w.ctl().current_level;
+  const std::string first = w.ctl().stream.current_level;
   EXPECT_NE(lib.find(first), nullptr) << first << " is not in the library";
   w.tap();
   int f = 0;
-  while (f < kMaxFrames && w.ctl().current_level == first) {
+  while (f < kMaxFrames && w.ctl().stream.current_level == first) {
     w.frame();
     ++f;
   }
-  EXPECT_NE(w.ctl().current_level, first)
-      << "still in " << first << " after " << f << " frames, at step " << w.ctl().step;
-  for (const auto& name : w.ctl().level_list) EXPECT_NE(lib.find(name.text()), nullptr) << name.text();
+  EXPECT_NE(w.ctl().stream.current_level, first)
+      << "still in " << first << " after " << f << " frames, at step " << w.ctl().stream.step;
+  for (const auto& name : w.ctl().stream.level_list) EXPECT_NE(lib.find(name.text()), nullptr) << name.text();
 }
 
 TEST(FirstChunk, EveryRoomRestartAfterTheTutorialStreamsPastItsFirstChunk) {
@@ -56,7 +56,7 @@ TEST(FirstChunk, EveryRoomRestartAfterTheTutorialStreamsPastItsFirstChunk) {
     SCOPED_TRACE("room " + std::to_string(room));
     w.room().restart_room();
     w.frame();
-    EXPECT_NE(w.ctl().current_level, kTutorial);
+    EXPECT_NE(w.ctl().stream.current_level, kTutorial);
     expect_streams_past_first_chunk(w, lib);
   }
 }
@@ -88,7 +88,7 @@ TEST(FirstChunk, ALaunchStreamsPastTheFirstChunkWhateverTheSaveNames) {
     s.set("v", c.v);
     ASSERT_TRUE(engine::ds::save_map(path, s));
     GameWorld w(dir.path(), cfg);
-    EXPECT_EQ(w.ctl().current_level, c.first);
+    EXPECT_EQ(w.ctl().stream.current_level, c.first);
     expect_streams_past_first_chunk(w, lib);
   }
 }
