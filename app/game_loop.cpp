@@ -137,6 +137,12 @@ int GameApp::run() {
 }
 
 int GameApp::finish() {
+  // A run that ended early (Esc, a closed window, a failed trace) has not taken every shot.
+  for (const auto& shot : options_.shots) {
+    if (shot.frame >= frame_)
+      report_failure("--shot " + std::to_string(shot.frame) + ":" + shot.file.string() +
+                     ": the run ended at frame " + std::to_string(frame_) + ", before it");
+  }
   std::string why;
   if (trace_.is_open() && !trace_.close(why)) report_failure("--trace: " + why);
   if (dump_.is_open()) {

@@ -76,10 +76,13 @@ std::string errno_text() {
 
 // A shot is written at its frame; its folder is checked now so a run never plays to the
 // end only to lose the picture.
-std::string check_shot(const Shot& shot) {
+std::string check_shot(const Shot& shot, std::optional<long long> frames) {
   std::error_code ec;
   const std::filesystem::path folder = shot.file.has_parent_path() ? shot.file.parent_path() : ".";
   const std::string name = "--shot " + shot.file.string() + ": ";
+  if (frames && shot.frame >= *frames)
+    return name + "frame " + std::to_string(shot.frame) + " is not played (--frames " +
+           std::to_string(*frames) + ")";
   if (std::filesystem::is_directory(shot.file, ec)) return name + "that is a folder";
   if (!std::filesystem::is_directory(folder, ec))
     return name + "no folder " + folder.string() + (ec ? " (" + ec.message() + ")" : "");
@@ -159,7 +162,7 @@ bool GameApp::read_script(std::string& error) {
 
 bool GameApp::open_outputs(std::string& error) {
   for (const Shot& shot : options_.shots) {
-    if (std::string why = check_shot(shot); !why.empty()) {
+    if (std::string why = check_shot(shot, options_.frames); !why.empty()) {
       error = why;
       return false;
     }
@@ -263,7 +266,7 @@ void GameApp::connect_services() {
     engine::SdlCanvas* canvas = offscreen_ ? offscreen_.get() : window_ ? &window_->canvas() : nullptr;
     if (!canvas) return false;
     std::string why;
-    if (engine::save_png(canvas->read_pixels(), path, &why)) return true;
+    if (engine::save_new_png(canvas->read_pixels(), path, &why)) return true;
     std::cerr << "zorbel_hop: the screenshot was not saved: " << why << "\n";
     return false;
   };

@@ -2,12 +2,9 @@
 // course of real chunks with a full screen of columns, and the front end's busiest frames.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
+#include <chrono>
 
-#include "assets/game_assets.h"
-#include "chunks/chunk.h"
-#include "engine/audio/null_audio.h"
+#include "bench/bench_game.h"
 #include "engine/core/room.h"
 #include "engine/gfx/recording_canvas.h"
 #include "frontend/frontend.h"
@@ -17,43 +14,10 @@
 #include "runner/game.h"
 #include "runner/obj_game.h"
 #include "runner/obj_player.h"
-#include "runner/room_layout.h"
-#include "services/fake_services.h"
 
 namespace {
 
-struct BenchGame {
-  std::filesystem::path dir;
-  services::FakeServices fakes = services::make_fake_services();
-  engine::NullAudio audio;
-  std::unique_ptr<runner::Game> host;
-  std::unique_ptr<engine::Room> room;
-  explicit BenchGame(const char* name) {
-    dir = std::filesystem::temp_directory_path() / "zh_bench" / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    host = std::make_unique<runner::Game>(fakes.services, chunks::game_library());
-    frontend::register_types(*host);
-    runner::register_types();
-    room =
-        std::make_unique<engine::Room>(runner::make_room_def(frontend::placements()),
-                                       engine::RoomDeps{&zh_assets::game_assets(), &audio, dir, host.get()});
-    room->clock().set(46053.5);
-    room->rng().set_base_seed(1);
-    room->start();
-  }
-  ~BenchGame() {
-    room.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  void frame(const engine::FrameInput& in = {}) {
-    room->run_frame(in);
-    audio.clear_log();
-    fakes.services.calls->take();
-    fakes.services.haptics->take_played();
-  }
-};
+using bench::BenchGame;
 
 void BM_TitleFrame(benchmark::State& state) {
   BenchGame g("title");
@@ -64,10 +28,14 @@ void BM_TitleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
 
-// A run over the game's own chunks; the runner jumps now and then so it keeps going over
-// walls. Measures the whole frame: every step, streaming, recording and tile shifts.
+// A run over the game's own chunks, drawn through the recording canvas; the runner jumps
+// now and then so it keeps going over walls. Measures the whole frame: every step,
+// streaming, recording, tile shifts and the draw events. Frames in which the runner dies
+// (and saves the progress) and the results screen after them are left out of the figure.
 void BM_RunFrame(benchmark::State& state) {
   BenchGame g("run");
+  engine::RecordingCanvas canvas;
+  g.room->set_canvas(&canvas);
   engine::FrameInput tap;
   tap.pointer_pressed = true;
   g.frame(tap);
@@ -77,21 +45,24 @@ void BM_RunFrame(benchmark::State& state) {
   for (auto _ : state) {
     engine::FrameInput in;
     in.pointer_pressed = (++n % 45) == 0;
+    const auto start = std::chrono::steady_clock::now();
     g.frame(in);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     peak_instances = std::max(peak_instances, g.room->instance_count());
     peak_tiles = std::max(peak_tiles, g.room->tiles().count());
     if (!runner::runner_of(*g.room)) {
-      state.PauseTiming();
+      state.SetIterationTime(0);
       g.room->restart_room();
       g.frame();
       g.frame(tap);
-      state.ResumeTiming();
+      continue;
     }
+    state.SetIterationTime(took.count());
   }
   state.counters["peak_instances"] = peak_instances;
   state.counters["peak_tiles"] = peak_tiles;
 }
-BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The title frame drawn through the recording canvas (draw events and text layout included).
 void BM_TitleFrameDrawn(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include "engine/data/store.h"
 #include "engine/time/date.h"
 #include "runner/roster.h"
+#include "runner/streaming.h"
 
 namespace runner::save {
 
@@ -45,7 +46,7 @@ std::optional<std::array<int, 5>> read_amounts(const Map& m) {
   std::array<int, 5> out{};
   for (std::size_t i = 0; i < 5; ++i) {
     auto n = list->number(i);
-    if (!n || !std::isfinite(*n) || *n != std::floor(*n) || std::abs(*n) > 1e9) return std::nullopt;
+    if (!n || !std::isfinite(*n) || *n != std::floor(*n) || *n < 0 || *n > kMaxAmount) return std::nullopt;
     out[i] = static_cast<int>(*n);
   }
   return out;
@@ -119,10 +120,13 @@ bool store(const std::filesystem::path& path, const Map& m) {
   return false;
 }
 
-double read_count(const Map& m, std::string_view key) {
+bool has_count(const Map& m, std::string_view key) {
   auto n = m.number(key);
-  if (!n || !std::isfinite(*n) || *n < 0) return 0;
-  return *n;
+  return n && std::isfinite(*n) && *n >= 0 && *n <= kMaxCount;
+}
+
+double read_count(const Map& m, std::string_view key) {
+  return has_count(m, key) ? *m.number(key) : 0;
 }
 
 int read_int(const Map& m, std::string_view key, int lo, int hi, int fallback) {
@@ -137,23 +141,16 @@ int read_flag(const Map& m, std::string_view key, int fallback) {
 
 double read_date(const Map& m, std::string_view key, double fallback) {
   auto n = m.number(key);
-  if (!n || !std::isfinite(*n)) return fallback;
+  if (!n || !std::isfinite(*n) || *n < 0 || *n > kLastDate) return fallback;
   return *n;
 }
 
-std::pair<int, int> read_first_chunk(const Map& m) {
-  auto e = m.number("e");
-  auto v = m.number("v");
-  bool ok = e && v;
-  if (ok) {
-    ok = false;
-    for (int h : kJointHeights) ok = ok || *e == h;
-    const bool regular = *v == 1 || *v == 2 || *v == 3 || *v == 4;
-    const bool tutorial = *v == kTutorialVariant && *e == kTutorialEnd;
-    ok = ok && (regular || tutorial);
-  }
-  if (!ok) return {kTutorialEnd, kTutorialVariant};
-  return {static_cast<int>(*e), static_cast<int>(*v)};
+std::pair<int, int> read_first_chunk(const Map& m, const chunks::ChunkLibrary& library) {
+  const int e = read_int(m, "e", 0, kJointHeights.back(), 0);
+  const int v = read_int(m, "v", 0, kTutorialVariant, 0);
+  // Only a chunk the library holds can start a room: any other streams flat ground for ever.
+  if (!library.find(chunk_name(kFirstChunkStart, e, v))) return {kTutorialEnd, kTutorialVariant};
+  return {e, v};
 }
 
 }  // namespace runner::save

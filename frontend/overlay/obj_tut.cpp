@@ -34,6 +34,7 @@ std::string_view hint_image_at(double distance, bool& finished) {
 }
 
 void obj_tut::on_create() {
+  depth = kDepth;
   image_speed = kAnimation;
   image_xscale = image_yscale = kScale;
   image = kOwnImage;

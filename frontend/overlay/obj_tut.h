@@ -29,6 +29,9 @@ class obj_tut : public engine::Instance {
   static constexpr double kBelowScreen = 100;   // parked this far below the screen (px)
   static constexpr double kGoneBelow = 95;
   static constexpr double kFinishedAt = 20;  // metres: the tutorial course is behind
+  // Under the controller's screen layer: while the runner waits at a wall, the controller's
+  // standing hint taps at the same place, and its hand covers the hint's own.
+  static constexpr int kDepth = 1;
 
   void on_create() override;
   void on_step() override;

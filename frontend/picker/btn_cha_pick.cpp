@@ -38,7 +38,7 @@ void btn_cha_pick::act() {
   g->picker.chaa = false;
   r.each<obj_swipe_menu>([&r](obj_swipe_menu& menu) { r.destroy(menu); });
   g->picker.cha = engine::ds::Map{};
-  bring_back_title(r);
+  bring_back_title(r, TitleReturn::from_picker);
 }
 
 void btn_cha_pick::on_draw(engine::Canvas& canvas) {

@@ -49,7 +49,7 @@ void obj_back_setting::act() {
     runner::save::store(runner::game(r).game_file, panel.sett);
     r.destroy(panel);
   });
-  if (r.count<btn_charater>() == 0) bring_back_title(r);
+  if (r.count<btn_charater>() == 0) bring_back_title(r, TitleReturn::from_settings);
 }
 
 }  // namespace frontend

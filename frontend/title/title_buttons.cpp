@@ -19,12 +19,28 @@ bool TitleButton::enabled() const {
   return g && g->screen.game_mode == runner::mode_title;
 }
 
-void bring_back_title(engine::Room& room) {
+namespace {
+
+template <class T>
+void make_missing(engine::Room& room, double y) {
+  if (room.count<T>() == 0) room.create<T>(0, y);
+}
+
+}  // namespace
+
+void bring_back_title(engine::Room& room, TitleReturn from) {
   const double bottom = room.height();
-  if (room.count<obj_achieve>() == 0) room.create<obj_achieve>(0, bottom);
-  if (room.count<btn_settings>() == 0) room.create<btn_settings>(0, bottom);
-  if (room.count<obj_tut>() == 0) room.create<obj_tut>(0, 0);
-  if (room.count<btn_charater>() == 0) room.create<btn_charater>(0, bottom);
+  if (from == TitleReturn::from_picker) {
+    make_missing<btn_charater>(room, bottom);
+    make_missing<obj_achieve>(room, bottom);
+    make_missing<btn_settings>(room, bottom);
+    make_missing<obj_tut>(room, 0);
+  } else {
+    make_missing<obj_achieve>(room, bottom);
+    make_missing<btn_settings>(room, bottom);
+    make_missing<obj_tut>(room, 0);
+    make_missing<btn_charater>(room, bottom);
+  }
 }
 
 }  // namespace frontend

@@ -28,9 +28,12 @@ class TitleButton : public Button {
   bool enabled() const override;
 };
 
+// Who brings the title back; each makes the missing pieces in its own order.
+enum class TitleReturn { from_picker, from_settings };
+
 // Brings the title back without a room restart (the picker's choose button, the settings'
 // BACK): each title button and the tutorial hint that is missing is made at the room's
 // bottom edge and rises from there.
-void bring_back_title(engine::Room& room);
+void bring_back_title(engine::Room& room, TitleReturn from);
 
 }  // namespace frontend

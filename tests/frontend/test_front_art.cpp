@@ -1,7 +1,11 @@
 // The front end's art: every sprite it looks up exists, with the frames its objects show,
 // centred so that buttons answer touches where they are drawn.
+#include <algorithm>
+#include <vector>
+
 #include "assets/game_assets.h"
 #include "frontend/front_art.h"
+#include "frontend/overlay/obj_tut.h"
 #include "gtest/gtest.h"
 
 namespace {
@@ -45,6 +49,38 @@ TEST(FrontArt, TheBubbleHasItsCapsMiddleAndPointerAboveAndBelowItsBaseline) {
   // below it.
   EXPECT_EQ(s->yorigin, 11);
   EXPECT_GT(s->height, 11);
+}
+
+// While the runner waits at a wall with the tutorial pending, the controller's standing
+// hint taps at the very place of the run's hint, over it. Every hint the run can show keeps
+// its ink, within the standing hint's frame, where each of that hint's frames has ink, so
+// one hand is seen, never two crossed.
+TEST(FrontArt, TheStandingHintCoversTheHandOfEveryHintTheRunShows) {
+  const engine::Sprite* tap = art("spr_tut");
+  ASSERT_NE(tap, nullptr);
+  std::vector<std::string_view> shown;
+  for (double d = 0; d < frontend::obj_tut::kFinishedAt; ++d) {
+    bool finished = false;
+    const std::string_view image = frontend::hint_image_at(d, finished);
+    if (!image.empty() && std::find(shown.begin(), shown.end(), image) == shown.end()) shown.push_back(image);
+  }
+  ASSERT_FALSE(shown.empty());
+  for (std::string_view name : shown) {
+    const engine::Sprite* hint = art(name);
+    ASSERT_NE(hint, nullptr) << name;
+    int seen_through = 0;
+    for (int hf = 0; hf < hint->frame_count(); ++hf)
+      for (int y = 0; y < hint->height; ++y)
+        for (int x = 0; x < hint->width; ++x) {
+          if (!(hint->frames[static_cast<std::size_t>(hf)].at(x, y) >> 24)) continue;
+          const int tx = x - static_cast<int>(hint->xorigin) + static_cast<int>(tap->xorigin);
+          const int ty = y - static_cast<int>(hint->yorigin) + static_cast<int>(tap->yorigin);
+          if (tx < 0 || ty < 0 || tx >= tap->width || ty >= tap->height) continue;
+          for (int tf = 0; tf < tap->frame_count(); ++tf)
+            if (!(tap->frames[static_cast<std::size_t>(tf)].at(tx, ty) >> 24)) ++seen_through;
+        }
+    EXPECT_EQ(seen_through, 0) << name << ": shows beside the standing hint's hand";
+  }
 }
 
 }  // namespace

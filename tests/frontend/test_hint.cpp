@@ -1,5 +1,6 @@
 // The tutorial hint: its picture for each stretch of the tutorial course, where it stands,
 // and when it goes.
+#include "engine/gfx/recording_canvas.h"
 #include "front_fixture.h"
 #include "frontend/overlay/obj_tut.h"
 #include "frontend/picker/btn_cha_pick.h"
@@ -79,6 +80,33 @@ TEST(Hint, AFirstRunShowsThePicturesByDistanceAndEndsThemAtTwentyMetres) {
   w.ctl().run.distance = 20;
   w.frame();
   EXPECT_EQ(w.room().get(handle), nullptr) << "still there at 20 m";
+}
+
+TEST(Hint, AtAWallTheStandingHintTapsOverTheHintsOwnHand) {
+  TempDir dir;
+  FrontWorld w(dir.path());
+  engine::RecordingCanvas canvas(true);
+  w.room().set_canvas(&canvas);
+  w.frames(20);
+  w.tap();
+  ASSERT_TRUE(w.ctl().run.tut);
+  // The tutorial course stops the runner at its first wall within a few seconds.
+  for (int i = 0; i < 600 && !(w.player() && w.player()->hsp == 0 && w.ctl().run.distance >= 4); ++i)
+    w.frame();
+  ASSERT_EQ(w.player()->hsp, 0) << "the runner never waited at a wall";
+  w.frame();
+  int hint_at = -1, tap_at = -1;
+  const auto& calls = canvas.calls();
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].kind != engine::DrawCall::Kind::sprite) continue;
+    if (calls[i].sprite.rfind("s_tut", 0) == 0) hint_at = static_cast<int>(i);
+    if (calls[i].sprite == "spr_tut") tap_at = static_cast<int>(i);
+  }
+  ASSERT_GE(hint_at, 0) << "no hint at " << w.ctl().run.distance << " m";
+  ASSERT_GE(tap_at, 0) << "no standing hint";
+  EXPECT_GT(tap_at, hint_at) << "the hint is drawn over the standing hint";
+  EXPECT_EQ(calls[static_cast<std::size_t>(tap_at)].x, calls[static_cast<std::size_t>(hint_at)].x);
+  EXPECT_EQ(calls[static_cast<std::size_t>(tap_at)].y, calls[static_cast<std::size_t>(hint_at)].y);
 }
 
 TEST(Hint, WithTheTutorialDoneItSlidesAwayAsTheRunStarts) {

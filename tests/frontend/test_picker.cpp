@@ -1,6 +1,7 @@
 // The character picker: centring, the drag, the snap, the ends of the row, locked and
 // unlocked choices, the jelly bean's tint, a turn of the device, and a character file
 // that goes bad while the picker is open.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -12,6 +13,7 @@
 #include "frontend/picker/obj_swipe_menu.h"
 #include "frontend/title/btn_charater.h"
 #include "frontend/title/obj_achieve.h"
+#include "harness_run.h"
 
 namespace {
 
@@ -212,6 +214,62 @@ TEST(Picker, ChoosingAnOwnedCharacterSavesItAndBringsBackTheTitleWithoutARestart
   EXPECT_EQ(w.player()->pick_cha, "icecream");
 }
 
+// The title of the selection above the row and the count of owned characters in the HUD;
+// the title and its tick change together as the row moves, and coming back to the same
+// character plays no tick.
+TEST(Picker, TheTitleLineAndTheCountFollowTheSelection) {
+  TempDir dir;
+  FrontWorld w(dir.path());
+  own(w, {3, 8}, 3);
+  engine::RecordingCanvas canvas(true);
+  w.room().set_canvas(&canvas);
+  open_picker(w);
+  w.take_sounds();
+  w.frame();
+  auto text_drawn = [&](const std::string& text) -> const engine::DrawCall* {
+    for (const auto& call : canvas.calls())
+      if (call.kind == engine::DrawCall::Kind::text && call.text == text) return &call;
+    return nullptr;
+  };
+  EXPECT_NE(text_drawn("3/40"), nullptr) << "zorbel, icecream and taco are owned";
+  const engine::DrawCall* title = text_drawn("INDIE#ICECREAM");
+  ASSERT_NE(title, nullptr);
+  const auto* choose = w.room().first<frontend::btn_cha_pick>();
+  ASSERT_NE(choose, nullptr);
+  const double view_x = w.room().view(1).x, view_y = w.room().view(1).y;
+  EXPECT_DOUBLE_EQ(title->x + view_x, choose->x);
+  EXPECT_DOUBLE_EQ(title->y + view_y, w.player()->y - 128);
+  EXPECT_TRUE(w.take_sounds().empty()) << "the opening selection ticked";
+
+  // One slot on: the title and the tick change in the same frame.
+  const double y = w.player()->y;
+  w.press_room(300, y);
+  w.drag_room(300 - kPitch, y);
+  std::vector<std::string> ticks;
+  bool together = false;
+  for (int i = 0; i < 5 && !together; ++i) {
+    w.hold();
+    const auto sounds = w.take_sounds();
+    const bool ticked = std::find(sounds.begin(), sounds.end(), "snd_ui_tick@3") != sounds.end();
+    const bool renamed = text_drawn("FRIENDZONED#FRANKFURT") != nullptr;
+    EXPECT_EQ(ticked, renamed) << "frame " << i;
+    together = ticked && renamed;
+  }
+  EXPECT_TRUE(together) << "no tick with the new title";
+  // Back to the first character, chosen, and the picker opened again: no tick.
+  w.drag_room(300, y);
+  w.release_room(300, y);
+  w.frames(40);
+  w.tap_room(choose->x, choose->y);
+  ASSERT_EQ(w.ctl().screen.game_mode, runner::mode_title);
+  w.frames(120);
+  w.take_sounds();
+  open_picker(w);
+  w.frames(3);
+  const auto sounds = w.take_sounds();
+  EXPECT_EQ(std::find(sounds.begin(), sounds.end(), "snd_ui_tick@3"), sounds.end()) << "ticked on re-entry";
+}
+
 TEST(Picker, TheJellyBeanIsTintedWithTheRoomsColourUnderItsFace) {
   TempDir dir;
   FrontWorld w(dir.path());
@@ -268,6 +326,123 @@ TEST(Picker, ACharacterFileThatGoesBadWhileThePickerIsOpenLosesNothing) {
     EXPECT_EQ(loaded.map.number_or("taco", -1), 1);
     EXPECT_EQ(loaded.map.number_or("zorbel", -1), 1);
     EXPECT_EQ(w.ctl().screen.game_mode, runner::mode_title);
+  }
+}
+
+// The picker through the harness, with a finger at view positions, in both orientations.
+struct Display {
+  int w, h;
+  const char* name;
+};
+constexpr Display kDisplays[] = {{540, 960, "portrait"}, {960, 540, "landscape"}};
+
+// A first run makes the save files and shows where things stand on the settled title; the
+// character file is then given `owned` and the selection `selected`, and the game is played
+// again from those files with `script`, in which {chars} is the characters button, {row}
+// the height of the row in the view and {choose} that of the choose button, 100 px under it.
+zh_test::HarnessRun picker_run(const TempDir& dir, const Display& d, std::initializer_list<const char*> owned,
+                               int selected, std::string script, long long frames) {
+  zh_test::HarnessRun probe(dir.path() / "probe", d.w, d.h, 150);
+  const zh_test::Json& line = probe.frame(149);
+  const zh_test::Json& v = line["view"];
+  const zh_test::Json& b = zh_test::button(line, "btn_charater");
+  const std::string chars =
+      std::to_string(b["x"].num() - v["x"].num()) + " " + std::to_string(b["y"].num() - v["y"].num());
+  const double row = line["player"]["y"].num() - v["y"].num();
+  for (const auto& [key, value] : {std::pair<std::string, std::string>{"{chars}", chars},
+                                   {"{row}", std::to_string(row)},
+                                   {"{choose}", std::to_string(row + frontend::kChooseBelowRunner)}})
+    for (std::size_t at; (at = script.find(key)) != std::string::npos;) script.replace(at, key.size(), value);
+  const auto work = dir.path() / "run" / "work";
+  std::filesystem::create_directories(work.parent_path());
+  std::filesystem::copy(dir.path() / "probe" / "work", work, std::filesystem::copy_options::recursive);
+  auto loaded = engine::ds::load_map(work / "chardata.dat");
+  EXPECT_TRUE(loaded.ok());
+  for (const char* id : owned) loaded.map.set(id, 1);
+  loaded.map.set("c", selected);
+  engine::ds::save_map(work / "chardata.dat", loaded.map);
+  return zh_test::HarnessRun(dir.path() / "run", d.w, d.h, frames, script);
+}
+
+// "F move X Y" lines: the finger from x0 by `step` per frame for `n` frames at height {row}.
+std::string moves(long long from, double x0, double step, int n) {
+  std::string out;
+  for (int k = 1; k <= n; ++k)
+    out += std::to_string(from + k) + " move " + std::to_string(x0 + step * k) + " {row}\n";
+  return out;
+}
+
+TEST(PickerByTouch, TheRowFollowsTheFingerSnapsRefusesALockedCharacterAndTakesAnOwnedOne) {
+  for (const Display& d : kDisplays) {
+    TempDir dir;
+    const double x0 = 300;
+    std::string script = "150 press {chars}\n151 release {chars}\n";
+    // The first character is selected: the row does not follow a drag to the right.
+    script += "170 press 300 {row}\n" + moves(170, x0, 20, 5) + "176 release 400 {row}\n";
+    // 100 px to the left, one to one, then the snap to the next slot (72 px on).
+    script += "200 press 300 {row}\n" + moves(200, x0, -10, 10) + "212 release 200 {row}\n";
+    // The second character is locked: the choose button gives its feedback and nothing else.
+    script += "260 press 50% {choose}\n261 release 50% {choose}\n";
+    // Another slot on: the third character, owned, is taken.
+    script += "280 press 300 {row}\n" + moves(280, x0, -8, 9) + "290 release 228 {row}\n";
+    script += "340 press 50% {choose}\n341 release 50% {choose}\n";
+    zh_test::HarnessRun run = picker_run(dir, d, {"pancake"}, 0, script, 360);
+
+    const zh_test::Json& open = run.frame(165)["front"]["picker"];
+    ASSERT_FALSE(open.is_null()) << d.name << ": no picker";
+    const double start = open["xMenu"].num();
+    EXPECT_EQ(open["xCenter"].num(), start) << d.name << ": the selection is not centred";
+    EXPECT_NEAR(open["scales"][0].num(), 4, 1e-9) << d.name;
+    EXPECT_NEAR(open["scales"][1].num(), 2, 1e-9) << d.name;
+    for (long long f = 170; f <= 180; ++f)
+      EXPECT_EQ(run.frame(f)["front"]["picker"]["xMenu"].num(), start) << d.name << " frame " << f;
+    for (int k = 1; k <= 10; ++k)
+      EXPECT_NEAR(run.frame(200 + k)["front"]["picker"]["xMenu"].num(), start - 10 * k, 1e-9)
+          << d.name << ": the row does not follow the finger at frame " << 200 + k;
+    const double released = run.frame(212)["front"]["picker"]["xMenu"].num();
+    EXPECT_NEAR(released, start - 100, 1e-9) << d.name;
+    const double slot = start - kPitch;
+    for (int t = 1; t <= 30; ++t)
+      EXPECT_NEAR(run.frame(212 + t)["front"]["picker"]["xMenu"].num(),
+                  released + (slot - released) * std::sin(std::numbers::pi / 2 * t / 30), 1e-9)
+          << d.name << " snap step " << t;
+    EXPECT_NEAR(run.frame(250)["front"]["picker"]["xMenu"].num(), slot, 1e-9) << d.name;
+    EXPECT_EQ(run.frame(250)["selected"].num(), 1) << d.name;
+
+    // The locked character: the click and the tap, no choice.
+    const zh_test::Json& locked = run.frame(260);
+    EXPECT_EQ(locked["haptics"][0].num(), 2) << d.name;
+    ASSERT_FALSE(locked["sounds"].arr().empty()) << d.name;
+    EXPECT_EQ(locked["sounds"][0][0].str(), "sound_click") << d.name;
+    for (long long f = 261; f < 341; ++f)
+      ASSERT_EQ(run.frame(f)["mode"].num(), 2) << d.name << " frame " << f;
+
+    // The owned one: taken in the frame of the release, saved, and the title comes back.
+    EXPECT_EQ(run.frame(340)["selected"].num(), 2) << d.name;
+    const zh_test::Json& chosen = run.frame(341);
+    EXPECT_EQ(chosen["mode"].num(), 0) << d.name;
+    EXPECT_EQ(chosen["rooms"].num(), 1) << d.name << ": the room restarted";
+    EXPECT_EQ(zh_test::count_of(chosen, "btn_charater"), 1) << d.name;
+    const auto saved = engine::ds::load_map(dir.path() / "run" / "work" / "chardata.dat");
+    ASSERT_TRUE(saved.ok()) << d.name;
+    EXPECT_EQ(saved.map.number_or("c", -1), 2) << d.name;
+  }
+}
+
+TEST(PickerByTouch, TheLastCharacterStopsTheRowAndAShortDragSnapsBack) {
+  for (const Display& d : kDisplays) {
+    TempDir dir;
+    std::string script = "150 press {chars}\n151 release {chars}\n";
+    script += "170 press 300 {row}\n" + moves(170, 300, -20, 5) + "176 release 200 {row}\n";
+    script += "200 press 300 {row}\n" + moves(200, 300, 10, 3) + "204 release 330 {row}\n";
+    zh_test::HarnessRun run = picker_run(dir, d, {"pres"}, 39, script, 240);
+    const double start = run.frame(165)["front"]["picker"]["xMenu"].num();
+    EXPECT_NEAR(run.frame(165)["front"]["picker"]["scales"][39].num(), 4, 1e-9) << d.name;
+    for (long long f = 170; f <= 180; ++f)
+      EXPECT_EQ(run.frame(f)["front"]["picker"]["xMenu"].num(), start) << d.name << " frame " << f;
+    EXPECT_NEAR(run.frame(203)["front"]["picker"]["xMenu"].num(), start + 30, 1e-9) << d.name;
+    EXPECT_NEAR(run.frame(234)["front"]["picker"]["xMenu"].num(), start, 1e-9) << d.name << ": no snap back";
+    EXPECT_EQ(run.frame(239)["selected"].num(), 39) << d.name;
   }
 }
 

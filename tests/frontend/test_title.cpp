@@ -1,8 +1,14 @@
 // The title screen through the harness: the buttons' rest lines, what a tap on each does in
 // its own frame, and the achievements hold; and holds that end without a release.
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/types.h"
 #include "front_fixture.h"
+#include "frontend/picker/btn_cha_pick.h"
+#include "frontend/settings/obj_back_setting.h"
+#include "frontend/title/btn_charater.h"
+#include "frontend/title/btn_settings.h"
 #include "frontend/title/obj_achieve.h"
 #include "harness_run.h"
 
@@ -133,6 +139,84 @@ TEST(Title, TheSettingsButtonOpensTheSettingsOnceAndBackReturnsToTheTitle) {
     EXPECT_EQ(count_of(left, type), 1) << type;
   for (const char* type : {"obj_settings", "obj_credit", "obj_alarm_2"})
     EXPECT_EQ(count_of(left, type), 0) << type;
+}
+
+// The names, in creation order, of the instances of a room that are of the types named.
+std::vector<std::string> in_order(const engine::Room& room, const std::vector<std::string>& types) {
+  std::vector<std::string> out;
+  for (const engine::Instance* i : room.all()) {
+    const std::string name(engine::TypeRegistry::get().info(i->type()).name);
+    if (std::find(types.begin(), types.end(), name) != types.end()) out.push_back(name);
+  }
+  return out;
+}
+
+TEST(Title, TheSettingsButtonMakesThePanelFirstThenItsControlsInTheirOrder) {
+  TempDir dir;
+  zh_test::FrontWorld w(dir.path());
+  w.frames(150);
+  const auto* b = w.room().first<frontend::btn_settings>();
+  ASSERT_NE(b, nullptr);
+  w.press_room(b->x, b->y);
+  EXPECT_EQ(w.ctl().screen.game_mode, runner::mode_settings);
+  // The panel loads the settings map that the controls read as they are made.
+  const std::vector<std::string> order = {"obj_settings", "obj_back_setting", "obj_credit",
+                                          "obj_mute",     "obj_lock",         "obj_retore",
+                                          "obj_policy",   "obj_support",      "obj_alarm_2"};
+  EXPECT_EQ(in_order(w.room(), order), order);
+}
+
+// Leaving the picker with the choose button, or the settings with BACK, makes the title's
+// missing pieces at the room's bottom edge, in the order each one makes them, and they
+// rise from there.
+TEST(Title, TheTitleComesBackFromTheRoomsBottomEdge) {
+  struct Case {
+    bool from_picker;
+    std::vector<std::string> order;
+  };
+  const Case cases[] = {{true, {"btn_charater", "obj_achieve", "btn_settings", "obj_tut"}},
+                        {false, {"obj_achieve", "btn_settings", "obj_tut", "btn_charater"}}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    zh_test::FrontWorld w(dir.path());
+    w.frames(150);
+    w.ctl().run.tut = false;  // the hint leaves in the picker and the settings, and comes back
+    const engine::Instance* opener =
+        c.from_picker ? static_cast<const engine::Instance*>(w.room().first<frontend::btn_charater>())
+                      : w.room().first<frontend::btn_settings>();
+    ASSERT_NE(opener, nullptr);
+    w.tap_room(opener->x, opener->y);
+    w.frames(120);
+    ASSERT_EQ(w.room().count<frontend::btn_charater>(), 0) << "the title buttons did not leave";
+    const engine::Instance* leaver =
+        c.from_picker ? static_cast<const engine::Instance*>(w.room().first<frontend::btn_cha_pick>())
+                      : w.room().first<frontend::obj_back_setting>();
+    ASSERT_NE(leaver, nullptr);
+    const int rooms = w.room().rooms_started();
+    w.press_room(leaver->x, leaver->y);
+    const frontend::ViewTerms v = frontend::view_terms(w.room());
+    w.release_room(leaver->x, leaver->y);
+    EXPECT_EQ(w.ctl().screen.game_mode, runner::mode_title);
+    EXPECT_EQ(w.room().rooms_started(), rooms) << "the room restarted";
+    EXPECT_EQ(in_order(w.room(), c.order), c.order) << (c.from_picker ? "picker" : "settings");
+    // Made at the room's bottom edge, each has taken one step of its rise in that frame.
+    const double edge = w.room().height();
+    struct Rise {
+      const frontend::Button* b;
+      double rest;
+    };
+    for (const Rise r : {Rise{w.room().first<frontend::btn_charater>(), v.B - 44},
+                         Rise{w.room().first<frontend::btn_settings>(), v.B - 44},
+                         Rise{w.room().first<frontend::obj_achieve>(), v.B - 120}}) {
+      ASSERT_NE(r.b, nullptr);
+      EXPECT_NEAR(r.b->y, edge + (r.rest - edge) / 10, 1e-6) << (c.from_picker ? "picker" : "settings");
+    }
+    // And they come to rest on their lines.
+    w.frames(150);
+    const frontend::ViewTerms rest = frontend::view_terms(w.room());
+    EXPECT_NEAR(w.room().first<frontend::btn_charater>()->y, rest.B - 44, 0.01);
+    EXPECT_NEAR(w.room().first<frontend::obj_achieve>()->y, rest.B - 120, 0.01);
+  }
 }
 
 TEST(Title, AHeldAchievementsButtonBlocksTheStartAndTheJumpUntilAnyRelease) {

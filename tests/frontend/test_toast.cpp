@@ -2,7 +2,9 @@
 // order in which the rules speak, and how the bubble comes and goes.
 #include <cmath>
 
+#include "engine/gfx/recording_canvas.h"
 #include "front_fixture.h"
+#include "frontend/bubble.h"
 #include "frontend/overlay/obj_update.h"
 #include "runner/fonts.h"
 
@@ -236,6 +238,56 @@ TEST(Toast, AVideoInTheRoomTellsTheBannerItsCoins) {
   w.take_sounds();
   w.frame();
   EXPECT_EQ(w.take_sounds(), std::vector<std::string>{"snd_ui_update@3"});
+}
+
+// The rows of a glyph frame that hold ink.
+std::pair<int, int> ink_rows(const engine::Sprite& s, int frame) {
+  int top = s.height, bottom = -1;
+  const engine::Image& img = s.frames[static_cast<std::size_t>(frame)];
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x)
+      if (img.at(x, y) >> 24) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  return {top, bottom};
+}
+
+TEST(Toast, TheLabelStandsClearOfTheBubblesRim) {
+  zh_test::TempDir dir;
+  zh_test::FrontWorld w(dir.path());
+  w.frame();
+  struct Case {
+    bool toast;  // the toast's bubble, or a button's
+    const char* label;
+  };
+  // Capitals, digits, the coin sign and the small and large star marks.
+  for (const Case c : {Case{true, "70 - ("}, Case{true, "BEST *120"}, Case{true, "+ $20"}, Case{true, "'4"},
+                       Case{false, "FREE"}, Case{false, "2 - )"}}) {
+    engine::RecordingCanvas canvas(true);
+    if (c.toast) {
+      frontend::draw_toast_bubble(canvas, w.room(), 250, 200, c.label);
+    } else {
+      frontend::draw_button_bubble(canvas, w.room(), 250, 300, c.label);
+    }
+    const auto middle = canvas.calls_of(engine::DrawCall::Kind::stretched, "s_nofi");
+    ASSERT_EQ(middle.size(), 1u) << c.label;
+    const engine::Sprite& bubble = *middle[0].sprite_ptr;
+    const double scale = frontend::kBubbleScale;
+    // The body is the rows above the bubble's origin; its rim is one art pixel all round.
+    const double inside_top = middle[0].y + scale;
+    const double inside_bottom = middle[0].y + middle[0].y2 * bubble.yorigin / bubble.height - scale;
+    const auto glyphs = canvas.calls_of(engine::DrawCall::Kind::sprite, "s_font_small");
+    ASSERT_FALSE(glyphs.empty()) << c.label;
+    for (const auto& g : glyphs) {
+      const auto [top, bottom] = ink_rows(*g.sprite_ptr, g.frame);
+      if (bottom < 0) continue;  // a space
+      const double ink_top = g.y + (top - g.sprite_ptr->yorigin) * g.yscale;
+      const double ink_bottom = g.y + (bottom + 1 - g.sprite_ptr->yorigin) * g.yscale;
+      EXPECT_GE(ink_top, inside_top + scale) << c.label << ": touches the rim above";
+      EXPECT_LE(ink_bottom, inside_bottom - scale) << c.label << ": touches the rim below";
+    }
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ for args in "--frames" "--frames x" "--frames=x" "--bogus" "--headless=1" "--dis
             "--input $work/none.txt" "--input $work" "--input /dev/zero" "--chain level_352_480_1" "--shot 10" \
             "--workdir $work/$long_name" "--workdir $work/a_file/saves" "--trace $work" \
             "--trace $work/no_folder/t.jsonl" "--dump $work/no_folder/d.json" "--shot 5:$work/no_folder/s.png" \
-            "--shot 5:$work/a_file/s.png" "--shot 5:$work"; do
+            "--shot 5:$work/a_file/s.png" "--shot 5:$work" "--frames 10 --shot 10:$work/late.png"; do
   set +e
   # shellcheck disable=SC2086
   "$game" --headless --workdir "$work/bad" $args 2>"$work/err" >"$work/out"
@@ -70,7 +70,10 @@ rc=$?
 set -e
 [[ $rc -eq 2 && $(wc -l <"$work/err") -eq 1 ]] || fail "a window without a display gave $rc: $(cat "$work/err")"
 grep -qF -- "--headless" "$work/err" || fail "the refusal does not point to --headless"
+# (SDL's off-screen driver starts the system's EGL libraries, whose own allocations outlive
+# their unloading: the leak check of a sanitizer build is not for them.)
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   "$game" --frames 30 --workdir "$work/offscreen" --shot 20:"$work/window.png" --dump "$work/window.json"
 [[ -s "$work/window.png" ]] || fail "a window run wrote no shot"
 grep -qF '"frame": 30' "$work/window.json" || fail "a window run wrote no dump"
@@ -105,6 +108,14 @@ grep -qF '"chain": ["level_480_480_999"' "$work/d.json" || fail "the dump's chai
 printf '10 key-down escape\n11 key-up escape\n' >"$work/esc.txt"
 "$game" --headless --frames 500 --workdir "$work/esc" --input "$work/esc.txt" --trace "$work/esc.jsonl"
 [[ $(wc -l <"$work/esc.jsonl") -eq 12 ]] || fail "Esc did not end the game at its release"
+# A shot whose frame a quit cut off is an error, not a quiet success.
+set +e
+"$game" --headless --frames 500 --workdir "$work/esc" --input "$work/esc.txt" --shot 100:"$work/never.png" \
+  2>"$work/err" >/dev/null
+rc=$?
+set -e
+[[ $rc -eq 1 ]] && grep -q "never.png: the run ended at frame 12" "$work/err" ||
+  fail "a shot after the quit gave status $rc: $(cat "$work/err")"
 printf '10 key-down r\n11 key-up r\n' >"$work/r.txt"
 "$game" --headless --frames 20 --workdir "$work/r" --input "$work/r.txt" --trace "$work/r.jsonl"
 sed -n 12p "$work/r.jsonl" | grep -qF '"rooms": 2' || fail "R did not restart the game"
@@ -115,4 +126,13 @@ printf '10 key-up f6\n20 key-up f6\n' >"$work/f6.txt"
 shots=$(find "$work/f6" -name 'zorbel_hop_*.png' | wc -l)
 [[ $shots -eq 2 ]] || fail "F6 made $shots screenshots, not 2"
 find "$work/f6" -name 'zorbel_hop_*_2.png' | grep -q . || fail "the second F6 screenshot did not get its own name"
+# A folder at a screenshot's name, or a link planted where its picture might be written,
+# neither loses the picture nor sends it elsewhere.
+mkdir -p "$work/f6trap/zorbel_hop_342026567.png"
+ln -s "$work/outside.png" "$work/f6trap/zorbel_hop_342026567.png.partial"
+printf '10 key-up f6\n' >"$work/f6trap.txt"
+TZ=UTC "$game" --headless --frames 15 --workdir "$work/f6trap" --input "$work/f6trap.txt" --now 2026-03-04T05:06:07Z
+[[ -f "$work/f6trap/zorbel_hop_342026567_2.png" && ! -L "$work/f6trap/zorbel_hop_342026567_2.png" ]] ||
+  fail "F6 beside a folder of its name did not take the next name: $(ls "$work/f6trap")"
+[[ ! -e "$work/outside.png" ]] || fail "F6 wrote through a planted link"
 echo "ok"
