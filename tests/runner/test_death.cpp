@@ -2,9 +2,9 @@
 // rises from it and opens the results screen.
 #include <cmath>
 
-#include "death_world.h"
 #include "runner/death/obj_player_ghost.h"
 #include "runner/obj_player.h"
+#include "tests/runner/death_world.h"
 
 namespace {
 
@@ -67,13 +67,8 @@ TEST(DeathBody, TheGhostRisesFivePixelsAFrameAndGoesWhenItLeavesTheView) {
   d.w().frame();
   EXPECT_DOUBLE_EQ(ghost->y, y0 - 5);
   EXPECT_EQ(ghost->image_xscale, 4);
-  int frames = 0;
-  while (d.count("obj_player_ghost") > 0 && frames < 600) {
-    d.w().frame();
-    ++frames;
-  }
-  EXPECT_EQ(d.count("obj_player_ghost"), 0);
-  EXPECT_LT(frames, 600);
+  EXPECT_TRUE(d.play_until(
+      600, [&] { return d.count("obj_player_ghost") == 0; }, "ghost leaving the view"));
 }
 
 TEST(DeathBody, TheGhostUsesTheResultsScreensRetryButtonWhenThereIsOne) {
@@ -187,7 +182,8 @@ TEST(DeathBody, LandsOnSolidFillWhereNoPieceStands) {
   const double top = body.y + 100;
   const engine::TileId t = d.room().tiles().add(*sheet, 0, 0, 8, 8, body.x - 16, top, 90);
   d.room().tiles().set_scale(t, 4, 4);
-  for (int f = 0; f < 60 && d.count("obj_player_ghost") == 0; ++f) d.w().frame();
+  ASSERT_TRUE(d.play_until(
+      60, [&] { return d.count("obj_player_ghost") > 0; }, "ghost"));
   ASSERT_EQ(d.count("obj_player_ghost"), 1);
   // Its feet, 24 px below its origin, rest on the tile's top edge.
   EXPECT_NEAR(d.body()->y + 24, top - 1, 1e-9);

@@ -6,7 +6,7 @@
 #include "runner/hazards/obj_coin_pop.h"
 #include "runner/hazards/obj_start_pop.h"
 #include "runner/obj_hi_banner.h"
-#include "test_hazard_fixture.h"
+#include "tests/runner/hazard_world.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "engine/data/list.h"
 #include "runner/roster.h"
 #include "runner/streaming.h"
-#include "runner_fixture.h"
+#include "tests/support/game_world.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include "runner/fonts.h"
 #include "runner/init_audio.h"
 #include "runner/roster.h"
-#include "runner_fixture.h"
+#include "tests/support/game_world.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

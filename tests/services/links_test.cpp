@@ -5,7 +5,7 @@
 
 #include "services/links/desktop_links.h"
 #include "services/links/fake_links.h"
-#include "tests/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace services {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(DesktopLinksTest, AHeadlessRunOnlyRecords) {
 // The real launcher hands its arguments to the program untouched: a shell would have run
 // the "touch" after the semicolon and split the name at the blank.
 TEST(SpawnDetached, RunsTheProgramWithoutAShell) {
-  services_test::TempDir dir;
+  zh_test::TempDir dir;
   const auto made = dir.path() / "a b; touch c";
   ASSERT_TRUE(spawn_detached({"touch", made.string()}));
   // The program runs detached; wait for it, giving up after a generous while.

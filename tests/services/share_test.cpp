@@ -6,7 +6,7 @@
 
 #include "services/share/desktop_share.h"
 #include "services/share/fake_share.h"
-#include "tests/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace services {
 namespace {
@@ -36,7 +36,7 @@ class DesktopShareTest : public ::testing::Test {
   }
 
   CallLog calls;
-  services_test::TempDir dir;
+  zh_test::TempDir dir;
   DesktopShare share{calls, dir.path()};
 };
 
