@@ -6,6 +6,7 @@
 #include "runner/obj_player.h"
 #include "runner/obj_player_die.h"
 #include "runner/save_files.h"
+#include "runner/save_keys.h"
 #include "services/build_settings.h"
 
 namespace runner {
@@ -84,24 +85,24 @@ void obj_cam::on_room_start() {
   r.view(0).follow = handle();
   const double now = r.clock().now();
   engine::ds::Map m = save::load_settings(host.game_file, now, r.rng());
-  last_score = save::read_count(m, "score");
-  video_cd = save::read_date(m, "d", engine::date::inc_minute(now, 1));
-  pay_time = save::read_date(m, "pt", now);
-  pay_date = save::read_date(m, "pd", engine::date::inc_day(now, 1));
-  pay_dn = save::read_int(m, "dn", 0, 4, 0);
+  last_score = save::read_count(m, save::key::score);
+  video_cd = save::read_date(m, save::key::video_date, engine::date::inc_minute(now, 1));
+  pay_time = save::read_date(m, save::key::pay_time, now);
+  pay_date = save::read_date(m, save::key::pay_date, engine::date::inc_day(now, 1));
+  pay_dn = save::read_int(m, save::key::pay_day, 0, 4, 0);
   if (engine::date::reached(pay_date, now)) {
     // The streak lapsed while the game was away: a new list, and day 0 again.
     const auto lapsed = save::draw_amounts(r.rng(), save::kLapsedAmountRanges);
-    m.set("ds", save::amounts_text(lapsed));
+    m.set(save::key::pay_amounts, save::amounts_text(lapsed));
     pay_amount = lapsed[0];
     pay_dn = 0;
-    m.set("dn", 0);
+    m.set(save::key::pay_day, 0);
   } else {
     auto amounts = save::read_amounts(m);
     if (!amounts) {
       // An unreadable list reads as a first start's.
       amounts = save::draw_amounts(r.rng(), save::kFirstAmountRanges);
-      m.set("ds", save::amounts_text(*amounts));
+      m.set(save::key::pay_amounts, save::amounts_text(*amounts));
     }
     pay_amount = (*amounts)[static_cast<std::size_t>(pay_dn)];
   }

@@ -13,6 +13,7 @@
 #include "runner/particle_scripts.h"
 #include "runner/room_layout.h"
 #include "runner/save_files.h"
+#include "runner/save_keys.h"
 #include "runner/streaming.h"
 #include "runner/world/obj_move.h"
 
@@ -229,9 +230,9 @@ void obj_game::on_async(const engine::ds::Map& answer) {
   engine::ds::Map m = save::load_settings(host.game_file, r.clock().now(), r.rng());
   if (obj_cam* cam = carrier(r)) {
     cam->video_cd = r.clock().now() + kVideoCooldownMinutes / 1440.0;
-    m.set("d", cam->video_cd);
+    m.set(save::key::video_date, cam->video_cd);
   }
-  m.set("score", r.score());
+  m.set(save::key::score, r.score());
   save::store(host.game_file, m);
   if (host.front_end.reward_choose_again) host.front_end.reward_choose_again(r);
   video.svideo = true;

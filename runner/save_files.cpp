@@ -1,4 +1,5 @@
 #include "runner/save_files.h"
+#include "runner/save_keys.h"
 
 #include <cmath>
 
@@ -32,7 +33,7 @@ std::string amounts_text(const std::array<int, 5>& amounts) {
 }
 
 std::optional<std::array<int, 5>> read_amounts(const Map& m) {
-  auto text = m.text("ds");
+  auto text = m.text(key::pay_amounts);
   if (!text) return std::nullopt;
   auto list = engine::ds::List::read(*text);
   if (!list || list->size() != 5) return std::nullopt;
@@ -47,30 +48,30 @@ std::optional<std::array<int, 5>> read_amounts(const Map& m) {
 
 Map first_start_settings(double now, engine::Random& rng) {
   Map m;
-  m.set("score", 0);
-  m.set("charater", 0);
-  m.set("hi", 0);
-  m.set("com", 0);
-  m.set("tut", 1);
-  m.set("pay", 0);
-  m.set("spin", 0);
-  m.set("lock", 0);
-  m.set("audio", 1);
-  m.set("deaths", 0);
-  m.set("alarm", 1);
-  m.set("e", kTutorialEnd);
-  m.set("v", kTutorialVariant);
-  m.set("d", engine::date::inc_minute(now, 1));
-  m.set("pt", now);
-  m.set("pd", engine::date::inc_day(now, 1));
-  m.set("dn", 0);
-  m.set("ds", amounts_text(draw_amounts(rng, kFirstAmountRanges)));
+  m.set(key::score, 0);
+  m.set(key::charater, 0);
+  m.set(key::hi, 0);
+  m.set(key::com, 0);
+  m.set(key::tut, 1);
+  m.set(key::pay, 0);
+  m.set(key::spin, 0);
+  m.set(key::lock, 0);
+  m.set(key::audio, 1);
+  m.set(key::deaths, 0);
+  m.set(key::alarm, 1);
+  m.set(key::first_end, kTutorialEnd);
+  m.set(key::first_variant, kTutorialVariant);
+  m.set(key::video_date, engine::date::inc_minute(now, 1));
+  m.set(key::pay_time, now);
+  m.set(key::pay_date, engine::date::inc_day(now, 1));
+  m.set(key::pay_day, 0);
+  m.set(key::pay_amounts, amounts_text(draw_amounts(rng, kFirstAmountRanges)));
   return m;
 }
 
 Map first_start_characters() {
   Map m;
-  m.set("c", 0);
+  m.set(key::selected, 0);
   for (const auto& ch : kRoster) m.set(ch.id, 0);
   m.set(kRoster[0].id, 1);
   return m;
@@ -127,8 +128,8 @@ double read_date(const Map& m, std::string_view key, double fallback) {
 }
 
 std::pair<int, int> read_first_chunk(const Map& m) {
-  auto e = m.number("e");
-  auto v = m.number("v");
+  auto e = m.number(key::first_end);
+  auto v = m.number(key::first_variant);
   bool ok = e && v;
   if (ok) {
     ok = false;
