@@ -6,6 +6,7 @@
 #include "engine/time/date.h"
 #include "runner/fonts.h"
 #include "runner/game.h"
+#include "runner/hud_pop.h"
 #include "runner/obj_cam.h"
 #include "runner/obj_game.h"
 #include "runner/obj_player.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr double kHudScale = 4;
 constexpr double kHudSlideEase = 1.0 / 10.0;
 constexpr double kHudHidden = 300;
-constexpr double kPopFrames = 7;
-constexpr double kPopSpeed = 0.5;
 constexpr double kHintSpeed = 0.1;
 constexpr double kCornerHalf = 4;
 constexpr double kPickerTitleLift = 128;
@@ -74,10 +73,10 @@ void obj_game::on_draw_gui(engine::Canvas& canvas) {
     left = whole(run.distance);
     if (run.distance > run.hi_score) {
       left = star_glyph(run.star) + left;
-      if (hud.hi_i < kPopFrames) {
-        if (const engine::Sprite* pop = sprite(r, "s_pop"))
-          canvas.draw_sprite(*pop, static_cast<int>(hud.hi_i) % std::max(1, pop->frame_count()), 26, 27 - sx,
-                             kHudScale, kHudScale);
+      if (hud.hi_i < kBestPopFrames) {
+        if (const engine::Sprite* pop = sprite(r, kPopSprite))
+          canvas.draw_sprite(*pop, static_cast<int>(hud.hi_i) % std::max(1, pop->frame_count()), kBestPopX,
+                             kPopY - sx, kPopScale, kPopScale);
         hud.hi_i += kPopSpeed;
       }
     }
