@@ -9,11 +9,11 @@
 
 namespace runner {
 
-inline constexpr double kRunSpeed = 8;     // px per frame
-inline constexpr double kGravity = 0.5;    // px per frame per frame
-inline constexpr double kJumpSpeed = 12;   // px per frame, upward
-inline constexpr double kMaxFall = 10;     // gravity stops adding at this speed
-inline constexpr double kJumpCut = 1.5;    // a release divides the vertical speed by this
+inline constexpr double kRunSpeed = 8;    // px per frame
+inline constexpr double kGravity = 0.5;   // px per frame per frame
+inline constexpr double kJumpSpeed = 12;  // px per frame, upward
+inline constexpr double kMaxFall = 10;    // gravity stops adding at this speed
+inline constexpr double kJumpCut = 1.5;   // a release divides the vertical speed by this
 // The look point stands this far ahead of the runner, px; with the 8-px step the solid-fill
 // probe (`fill_probe_x`) then tests the pixel 31 px ahead of its x.
 inline constexpr double kLookOffset = 24;

@@ -16,7 +16,8 @@ using runner::row_y;
 class HazardWorld : public zh_test::FlatWorld {
  public:
   // `still`: the runner stops where it stands, so the world neither scrolls nor streams.
-  explicit HazardWorld(bool still = true, std::string character = "zorbel") : FlatWorld(std::move(character)) {
+  explicit HazardWorld(bool still = true, std::string character = "zorbel")
+      : FlatWorld(std::move(character)) {
     ctl().screen.game_mode = runner::mode_run;
     if (still) hold_runner();
     audio().clear_log();

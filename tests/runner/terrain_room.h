@@ -13,8 +13,8 @@
 #include "runner/game.h"
 #include "runner/obj_game.h"
 #include "runner/room_layout.h"
-#include "runner/terrain/tiling.h"
 #include "runner/streaming.h"
+#include "runner/terrain/tiling.h"
 #include "services/fake_services.h"
 #include "tests/support/temp_dir.h"
 

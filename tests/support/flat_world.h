@@ -58,7 +58,8 @@ class FlatWorld {
   void frame(const engine::FrameInput& in = {}) { w_->frame(in); }
   void frames(int n) { w_->frames(n); }
   template <class Done>
-  ::testing::AssertionResult play_until(int limit, Done&& done, const std::string& what = "the awaited state") {
+  ::testing::AssertionResult play_until(int limit, Done&& done,
+                                        const std::string& what = "the awaited state") {
     return w_->play_until(limit, std::forward<Done>(done), what);
   }
 
@@ -90,8 +91,8 @@ class FlatWorld {
   // How often the sound of that name was asked for since the log was last cleared.
   int plays(std::string_view name) const {
     const auto& log = w_->audio().log();
-    return static_cast<int>(
-        std::count_if(log.begin(), log.end(), [&](const engine::NullAudio::Play& p) { return p.name == name; }));
+    return static_cast<int>(std::count_if(log.begin(), log.end(),
+                                          [&](const engine::NullAudio::Play& p) { return p.name == name; }));
   }
   engine::NullAudio& audio() { return w_->audio(); }
   engine::ParticleWorld& particles() { return room().particles(); }

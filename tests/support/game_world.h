@@ -102,8 +102,8 @@ class GameWorld {
     std::ostringstream o;
     o << "after " << frames_run_ << " frames";
     if (const runner::obj_game* g = runner::controller(*room_)) {
-      o << ": mode " << g->screen.game_mode << ", " << g->run.distance << " m, chunk " << g->stream.current_level
-        << " step " << g->stream.step << " clock " << g->stream.clock;
+      o << ": mode " << g->screen.game_mode << ", " << g->run.distance << " m, chunk "
+        << g->stream.current_level << " step " << g->stream.step << " clock " << g->stream.clock;
     }
     if (const runner::obj_player* p = player()) {
       o << "; runner at (" << p->x << ", " << p->y << ") vsp " << p->vsp << " hsp " << p->hsp << " direction "
@@ -117,7 +117,8 @@ class GameWorld {
   // Plays frames until `done()` holds, at most `limit` of them; fails with where the game
   // stands when it never does, so a test that waits for a game state cannot hang.
   template <class Done>
-  ::testing::AssertionResult play_until(int limit, Done&& done, const std::string& what = "the awaited state") {
+  ::testing::AssertionResult play_until(int limit, Done&& done,
+                                        const std::string& what = "the awaited state") {
     for (int f = 0; f < limit; ++f) {
       if (done()) return ::testing::AssertionSuccess();
       frame();
