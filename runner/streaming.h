@@ -37,7 +37,8 @@ struct ChunkName {
 std::string chunk_name(int start, int end, int variant);
 std::optional<ChunkName> parse_chunk_name(std::string_view name);
 
-// The recorder's catalogue: the kinds it recognises, groups 1 to 10 in scan order.
+// The recorder's catalogue: the kinds it recognises, groups 1 to 10 in scan order (where
+// pieces of several of them cover a cell, the last one found is recorded).
 extern const std::array<int, 35> kCatalogueScan;
 
 void init_block_list(Streaming& s);
