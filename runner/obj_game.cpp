@@ -81,7 +81,7 @@ void obj_game::on_create() {
   init_game(*this);
   init_block_list(stream);
   init_creator(stream);
-  init_levels(*this);
+  init_levels(stream, host.chain_prefix, *host.chunks, r.rng());
   init_audio(*this);
 
   display.os = svc.platform->os_group();
@@ -150,7 +150,7 @@ void obj_game::on_step() {
       charater_effects(*this, 1);
       if (const engine::Sound* music = sounds.audio[sound_music]; music && !r.audio().is_playing(*music))
         r.audio().play(*music, kMusicPriority, true);
-      print_level(*this);
+      print_level(r, stream, run);
       p = runner_of(r);
       if (run.hi_score > run.distance) {
         if (run.distance == run.hi_score - kBannerLead && r.count<obj_hi_banner>() == 0 && p)
@@ -174,7 +174,7 @@ void obj_game::on_step() {
       if (stream.clock > 0) {
         --stream.clock;
       } else {
-        print_block(*this);
+        print_block(r, stream, run.tut);
         stream.clock = Streaming::clock_max;
       }
       if (screen.game_mode == mode_picker) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chunks/chunk.h"
 #include "engine/core/room.h"
@@ -15,8 +16,6 @@
 #include "runner/controller_state.h"
 
 namespace runner {
-
-class obj_game;
 
 inline constexpr double kColumnWidth = 32;
 inline constexpr double kRowTop = 850;    // y of row 0
@@ -43,12 +42,15 @@ extern const std::array<int, 35> kCatalogueScan;
 
 void init_block_list(Streaming& s);
 void init_creator(Streaming& s);
-void init_levels(obj_game& g);
-// One frame of streaming in a run.
-void print_level(obj_game& g);
+// Draws the room's chain: the test's or harness's `prefix` first (else the first chunk the
+// save files name), then names from `library` up to the chain's full length.
+void init_levels(Streaming& s, const std::vector<std::string>& prefix, const chunks::ChunkLibrary& library,
+                 engine::Random& rng);
+// One frame of streaming in a run; every fifth new column adds a metre to the run's distance.
+void print_level(engine::Room& room, Streaming& s, RunProgress& run);
 // Emits one column: the buffer at the right edge running right, the replay buffer at the
-// left edge running left.
-void print_block(obj_game& g);
+// left edge running left. Outside the tutorial only some coins are kept.
+void print_block(engine::Room& room, const Streaming& s, bool tutorial);
 // Records the column at the left edge into the history and removes it.
 void back_read(engine::Room& room, Streaming& s);
 // Takes the next column to replay from the history.
