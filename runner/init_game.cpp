@@ -86,7 +86,7 @@ void init_game(obj_game& g) {
     g.chars.selected = cam->c;
     g.run.hi_score = cam->h;
     room.set_score(cam->s);
-    g.display.lock = cam->lock;
+    g.display.lock = static_cast<OrientationLock>(cam->lock);
     choose_first_chunk(g, nullptr);
   } else {
     // A missing or unreadable file is rebuilt on its own; the other keeps its progress.
@@ -110,7 +110,8 @@ void init_game(obj_game& g) {
     const engine::ds::Map settings = save::load_settings(host.game_file, now, room.rng());
     room.set_score(save::read_count(settings, save::key::score));
     g.run.hi_score = save::read_count(settings, save::key::hi);
-    g.display.lock = save::read_int(settings, save::key::lock, 0, 2, 0);
+    g.display.lock = static_cast<OrientationLock>(
+        save::read_int(settings, save::key::lock, lock_free, lock_landscape, lock_free));
     g.run.tut = save::read_flag(settings, save::key::tut, 1) == 1;
     if (save::read_flag(settings, save::key::audio, 1) == 0) room.audio().set_master_gain(0);
     choose_first_chunk(g, &settings);

@@ -87,10 +87,10 @@ void obj_game::on_create() {
   display.os = svc.platform->os_group();
   if (svc.platform->os_type() == services::OsType::windows) r.set_frame_rate(60);
 
-  if (display.lock == 0) {
+  if (display.lock == lock_free) {
     host.port = display_portrait(r) ? 1 : 0;
   } else {
-    host.port = display.lock == 1 ? 1 : 0;
+    host.port = display.lock == lock_portrait ? 1 : 0;
     svc.platform->set_orientation_lock(true);
     display_size(*this);
   }
@@ -118,24 +118,25 @@ void obj_game::on_end_step() {
   Game& host = game(r);
   // The desktop follows the window's shape while the orientation is free, so a resized
   // window keeps a 500-pixel short side.
-  if (display.os == 0) {
-    if (display.lock == 0) host.port = display_portrait(r) ? 1 : 0;
+  if (display.os == services::kOsDesktop) {
+    if (display.lock == lock_free) host.port = display_portrait(r) ? 1 : 0;
     display_size(*this);
     return;
   }
   const services::Orientation o = host.services.platform->orientation();
   const int o_code = static_cast<int>(o);
-  if (display.lock == 0) {
+  if (display.lock == lock_free) {
     const bool tall_view = r.view(1).h > r.view(1).w;
     if (o_code != display.orientation) {
       host.port = services::is_portrait(o) ? 1 : 0;
       display_size(*this);
       display.orientation = o_code;
-    } else if (display.os == 1 && ((tall_view && host.port == 0) || (!tall_view && host.port == 1))) {
+    } else if (display.os == services::kOsAndroid &&
+               ((tall_view && host.port == 0) || (!tall_view && host.port == 1))) {
       display_size(*this);
     }
   } else {
-    host.port = display.lock == 1 ? 1 : 0;
+    host.port = display.lock == lock_portrait ? 1 : 0;
   }
 }
 
