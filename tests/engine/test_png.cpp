@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/platform/png.h"
-#include "tests/engine/test_canvas_sprites.h"
+#include "tests/engine/text_sprites.h"
 
 namespace {
 

@@ -132,23 +132,22 @@ INSTANTIATE_TEST_SUITE_P(Rates, DeathPace,
                          ::testing::Values(PaceCase{60, 0.5, 18}, PaceCase{31, 0.5, 18}, PaceCase{30, 1, 9},
                                            PaceCase{15, 1, 9}));
 
-TEST(DeathBody, RunningLeftItEndsLyingAtMinusNinetyMirrored) {
-  DeathWorld d;
-  d.run(20);
-  d.die();
-  d.ctl().run.r_d = -1;
-  d.w().frames(80);
-  EXPECT_EQ(d.body()->image_xscale, -4);
-  EXPECT_NEAR(d.body()->image_angle, -90, 1e-3);
-}
-
-TEST(DeathBody, RunningRightItEndsLyingAtNinety) {
-  DeathWorld d;
-  d.run(20);
-  d.die();
-  d.w().frames(80);
-  EXPECT_EQ(d.body()->image_xscale, 4);
-  EXPECT_NEAR(d.body()->image_angle, 90, 1e-3);
+TEST(DeathBody, ItEndsLyingFacingTheWayTheRunnerRan) {
+  struct Case {
+    int direction;  // the runner's at its death
+    double xscale;
+    double angle;  // degrees
+  };
+  for (const Case& c : {Case{1, 4, 90}, Case{-1, -4, -90}}) {
+    SCOPED_TRACE(c.direction);
+    DeathWorld d;
+    d.run(20);
+    d.die();
+    d.ctl().run.r_d = c.direction;
+    d.w().frames(80);
+    EXPECT_EQ(d.body()->image_xscale, c.xscale);
+    EXPECT_NEAR(d.body()->image_angle, c.angle, 1e-3);
+  }
 }
 
 TEST(DeathBody, LayerThreeDriftsWhileTheBodyLies) {
