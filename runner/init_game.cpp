@@ -10,6 +10,7 @@
 #include "runner/room_layout.h"
 #include "runner/save_files.h"
 #include "runner/save_keys.h"
+#include "runner/streaming.h"
 #include "runner/terrain/obj_dirt.h"
 #include "runner/terrain/obj_stone.h"
 #include "runner/terrain/tiling.h"
@@ -19,15 +20,13 @@ namespace runner {
 
 namespace {
 
-constexpr double kFloorTopY = 1394;    // row 17
-constexpr double kFloorStoneY = 1522;  // row 21
 constexpr int kBackgroundLayerScale = 4;
 
 void first_floor(obj_game& g) {
   engine::Room& room = g.room();
   for (double x = 0; x < room.width() + kCell; x += kCell) {
-    room.create<obj_dirt>(x, kFloorTopY);
-    room.create<obj_stone>(x, kFloorStoneY);
+    room.create<obj_dirt>(x, row_y(kStartTopRow));
+    room.create<obj_stone>(x, row_y(kStartStoneRow));
   }
   // The floor is complete in the first frame; the pieces' own alarms tile again later,
   // which the existing-tile tests turn into nothing.

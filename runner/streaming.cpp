@@ -18,8 +18,6 @@ using chunks::Cell;
 
 constexpr int kFirstRow = 1;
 constexpr int kLastRow = 30;
-constexpr int kStartTopRow = 17;
-constexpr int kStartStoneRow = 21;
 constexpr int kDirtKind = 12;
 constexpr int kStoneKind = 17;
 

@@ -23,6 +23,10 @@ inline constexpr double kRecordX = -128;  // the recorder reads here
 inline constexpr double kReplayX = -120;  // replayed columns appear here
 inline constexpr int kPageColumns = 31;   // a history page holds at most this many columns
 inline constexpr int kCoinKind = 25;
+// The start floor, and the column streamed before the first chunk: a dirt top and, four
+// rows lower, a stone line.
+inline constexpr int kStartTopRow = 17;
+inline constexpr int kStartStoneRow = 21;
 
 inline constexpr double row_y(int row) {
   return kRowTop + kColumnWidth * row;
