@@ -20,12 +20,6 @@ void obj_cam::on_create() {
   Game& host = game(r);
   services::Services& svc = host.services;
   persistent = true;
-  current_frame = 0;
-  total_fps = 60;
-  avg_fps = 60;
-  i = 0;
-  pass_count = 0;
-  pc = 16777215;
   if (const obj_game* g = controller(r)) {
     c = g->chars.selected;
     h = g->run.hi_score;
@@ -35,7 +29,7 @@ void obj_cam::on_create() {
   s = r.score();
 
   const engine::ds::Map m = save::load_settings(host.game_file, r.clock().now(), r.rng());
-  rate = m.number_or("rate", 0) == 1 ? 1 : 0;
+  rate = m.number_or(save::key::rate, 0) == 1 ? 1 : 0;
   sign_in = svc.platform->reachable() && svc.achievements->logged_in() ? 1 : 0;
 
   const auto ids = services::build_settings::video_ids(svc.platform->os_group());
