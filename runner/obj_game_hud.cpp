@@ -136,7 +136,7 @@ void obj_game::on_draw(engine::Canvas& canvas) {
   const obj_player* p = runner_of(r);
   if (debug.debuging && screen.game_mode == mode_run) {
     double mx = r.width() - 32;
-    if (run.player && p && p->wall == 0 && stream.step == 0)
+    if (run.player && p && !p->wall && stream.step == 0)
       mx = p->run_direction == 1 ? r.width() - 32 - kMarkerOffset : r.width() - 32 + kMarkerOffset;
     canvas.draw_line(mx, 0, mx, r.height(), 1, engine::kRed);
   }

@@ -82,7 +82,7 @@ void obj_player::on_create() {
 }
 
 void obj_player::on_key_press(engine::Key key) {
-  if (key == engine::Key::space) key_jump = 1;
+  if (key == engine::Key::space) key_jump = true;
 }
 
 void obj_player::on_key_release(engine::Key key) {
@@ -91,7 +91,7 @@ void obj_player::on_key_release(engine::Key key) {
 
 void obj_player::on_step() {
   update_player();
-  key_jump = 0;
+  key_jump = false;
   obj_game* g = controller(room());
   if (g && g->screen.game_mode == mode_picker) {
     visible = false;
@@ -129,17 +129,17 @@ void obj_player::update_player() {
   walked = false;
 
   // Touch or left mouse: a press asks for a jump, a release cuts the jump (or slows a fall).
-  if (r.input().pointer_pressed) key_jump = 1;
+  if (r.input().pointer_pressed) key_jump = true;
   if (r.input().pointer_released) vsp /= kJumpCut;
 
   // A jump in the air against a wall turns the run around, in any mode.
-  if (wall == 1 && in_air == 1 && key_jump == 1) run_direction = -run_direction;
+  if (wall && in_air && key_jump) run_direction = -run_direction;
 
   // The jump itself. Nothing is buffered: a press that finds neither ground nor wall
   // is forgotten at the end of the frame.
   const bool can_jump_here =
       g && g->screen.game_mode != mode_picker && g->screen.game_mode != mode_settings && !g->screen.achieve;
-  if (key_jump == 1 && (in_air == 0 || wall == 1) && can_jump_here) {
+  if (key_jump && (!in_air || wall) && can_jump_here) {
     vsp = -jump;
     if (pick_cha != "nyan") r.create<obj_shadow>(x, y);
     play_slot(*g, sound_jump);
@@ -154,19 +154,19 @@ void obj_player::update_player() {
   if (run_direction == 1) {
     image_xscale = kPlayerScale;
     add = -kLookOffset;
-    if (wall == 0)
+    if (!wall)
       for (int l = 1; l <= 7; ++l)
         layers[static_cast<std::size_t>(l)].x -= kParallax[static_cast<std::size_t>(l)];
   } else {
     image_xscale = -kPlayerScale;
     add = kLookOffset;
-    if (wall == 0 && !history_empty)
+    if (!wall && !history_empty)
       for (int l = 1; l <= 7; ++l)
         layers[static_cast<std::size_t>(l)].x += kParallax[static_cast<std::size_t>(l)];
   }
 
   // Ground, gravity and the vertical move, closing the last pixels one by one.
-  in_air = r.place_meeting(*this, x, y + 1, tile_link) ? 0 : 1;
+  in_air = !r.place_meeting(*this, x, y + 1, tile_link);
   if (vsp < kMaxFall) vsp += grav;
   if (r.place_meeting(*this, x, y + vsp, tile_link)) {
     for (int n = 0; n < kMaxGapPixels && !r.place_meeting(*this, x, y + sign(vsp), tile_link); ++n)
@@ -203,10 +203,10 @@ void obj_player::update_player() {
   // A runner that could not move stands at a wall (layer 3 creeps on meanwhile); the run
   // animation plays only on the ground.
   if (hsp == 0) {
-    wall = 1;
+    wall = true;
     layers[3].x -= kWallDrift;
   } else {
-    wall = 0;
+    wall = false;
   }
   image_speed = in_air ? 0 : kAnimationSpeed;
 }

@@ -27,10 +27,10 @@ struct Movement {
   int run_direction = 1;
   double grav = kGravity;
   double jump = kJumpSpeed;
-  int in_air = 0;
-  int wall = 0;
+  bool in_air = false;  // nothing stands right under the runner
+  bool wall = false;    // the runner could not move this frame: it stands at a wall
   double vsp = 0;
-  int key_jump = 0;
+  bool key_jump = false;  // a jump was asked for this frame
 };
 
 class obj_player : public engine::Instance, public Movement {

@@ -228,7 +228,7 @@ void print_level(engine::Room& room, Streaming& s, RunProgress& run) {
   if (!p || s.streaming_freed) return;
   // A frame in which the world stood still (blocked, or the runner walking by itself past
   // the history) moves no column and advances no clock.
-  const bool still = p->wall == 1 || p->walked;
+  const bool still = p->wall || p->walked;
   if (!still && !host.services.platform->paused()) {
     if (p->run_direction == 1) {
       if (s.step != -1) {
