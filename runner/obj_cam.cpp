@@ -64,7 +64,7 @@ void obj_cam::on_step() {
     ty = p->y - kCameraLift;
   } else if (const auto* body = r.first<obj_player_die>()) {
     tx = body->x;
-    ty = body->y - (game(r).port == 1 ? kCameraLift : kCameraLiftLandscapeBody);
+    ty = body->y - (game(r).port ? kCameraLift : kCameraLiftLandscapeBody);
     i = 0;
   }
   x += (tx - x) * kCameraEase;

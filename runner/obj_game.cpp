@@ -57,7 +57,7 @@ void display_size(obj_game& g) {
   const double dw = std::max(1, room.display_width());
   const double dh = std::max(1, room.display_height());
   engine::View& view = room.view(1);
-  if (game(room).port == 1) {
+  if (game(room).port) {
     view.w = kViewShortSide;
     view.h = kViewShortSide * dh / dw;
   } else {
@@ -88,9 +88,9 @@ void obj_game::on_create() {
   if (svc.platform->os_type() == services::OsType::windows) r.set_frame_rate(60);
 
   if (display.lock == lock_free) {
-    host.port = display_portrait(r) ? 1 : 0;
+    host.port = display_portrait(r);
   } else {
-    host.port = display.lock == lock_portrait ? 1 : 0;
+    host.port = display.lock == lock_portrait;
     svc.platform->set_orientation_lock(true);
     display_size(*this);
   }
@@ -119,7 +119,7 @@ void obj_game::on_end_step() {
   // The desktop follows the window's shape while the orientation is free, so a resized
   // window keeps a 500-pixel short side.
   if (display.os == services::kOsDesktop) {
-    if (display.lock == lock_free) host.port = display_portrait(r) ? 1 : 0;
+    if (display.lock == lock_free) host.port = display_portrait(r);
     display_size(*this);
     return;
   }
@@ -128,15 +128,14 @@ void obj_game::on_end_step() {
   if (display.lock == lock_free) {
     const bool tall_view = r.view(1).h > r.view(1).w;
     if (o_code != display.orientation) {
-      host.port = services::is_portrait(o) ? 1 : 0;
+      host.port = services::is_portrait(o);
       display_size(*this);
       display.orientation = o_code;
-    } else if (display.os == services::kOsAndroid &&
-               ((tall_view && host.port == 0) || (!tall_view && host.port == 1))) {
+    } else if (display.os == services::kOsAndroid && tall_view != host.port) {
       display_size(*this);
     }
   } else {
-    host.port = display.lock == lock_portrait ? 1 : 0;
+    host.port = display.lock == lock_portrait;
   }
 }
 
@@ -223,7 +222,7 @@ void obj_game::on_async(const engine::ds::Map& answer) {
   }
   const services::Orientation o = host.services.platform->orientation();
   if (static_cast<int>(o) != display.orientation) {
-    host.port = services::is_portrait(o) ? 1 : 0;
+    host.port = services::is_portrait(o);
     display_size(*this);
     display.orientation = static_cast<int>(o);
   }

@@ -139,7 +139,7 @@ TEST(Display, TheViewsShortSideIsFiveHundredWhateverTheWindow) {
   w.frame();
   w.room().set_display_size(960, 540);
   w.frame();
-  EXPECT_EQ(w.host().port, 0);
+  EXPECT_FALSE(w.host().port);
   EXPECT_NEAR(w.room().view(1).h, 500, 1e-9);
 }
 
