@@ -9,6 +9,8 @@
 
 namespace runner {
 
+// The runner's motion. A held jump (kJumpSpeed under kGravity) rises 138 px, a little over
+// four rows, and tops out in its 23rd frame; the chunks are built around that height.
 inline constexpr double kRunSpeed = 8;    // px per frame
 inline constexpr double kGravity = 0.5;   // px per frame per frame
 inline constexpr double kJumpSpeed = 12;  // px per frame, upward

@@ -20,7 +20,7 @@ class DeathWorld : public FlatWorld {
     w().tap();
     w().frames(frames);
     ASSERT_TRUE(play_until(
-        kMaxLandingFrames, [&] { return !runner_alive() || runner().in_air == 0; }, "landing"));
+        kMaxLandingFrames, [&] { return !runner_alive() || !runner().in_air; }, "landing"));
   }
 
   // The runner's last life goes now, as a lethal touch in this frame would take it.

@@ -42,14 +42,14 @@ struct World : zh_test::FlatWorld {
   void run_to_wall() {
     w().tap();
     ASSERT_TRUE(play_until(
-        600, [&] { return p().wall == 1 && p().in_air == 0; }, "runner standing at the wall"));
+        600, [&] { return p().wall && !p().in_air; }, "runner standing at the wall"));
   }
 };
 
 TEST(Player, AFullJumpRises138PixelsAndTopsOutInThe23rdFrame) {
   World s(zh_test::flat_chunk(30));
   const double ground = s.p().y;
-  ASSERT_EQ(s.p().in_air, 0);
+  ASSERT_FALSE(s.p().in_air);
   s.w().frame(space(true));
   EXPECT_DOUBLE_EQ(s.p().y, ground - 11.5);  // the press frame already moves
   double top = s.p().y;
@@ -83,14 +83,14 @@ TEST(Player, APressInTheAirAwayFromAWallDoesNothingAndIsNotRemembered) {
   s.w().frame(space(true));
   EXPECT_DOUBLE_EQ(s.p().vsp, vsp + 0.5);
   // A press just before landing is forgotten: no jump when the ground comes.
-  for (int f = 0; f < 60 && s.p().in_air == 1; ++f) {
+  for (int f = 0; f < 60 && s.p().in_air; ++f) {
     if (s.p().vsp > 9)
       s.w().frame(space(true));
     else
       s.w().frame();
   }
   s.w().frames(2);
-  EXPECT_EQ(s.p().in_air, 0);
+  EXPECT_FALSE(s.p().in_air);
   EXPECT_EQ(s.p().vsp, 0);
 }
 
@@ -107,8 +107,8 @@ TEST(Player, AtAWallInTheAirAPressTurnsTheRunAndJumps) {
   s.run_to_wall();
   s.w().frame(space(true));
   s.w().frames(6);
-  ASSERT_EQ(s.p().wall, 1);
-  ASSERT_EQ(s.p().in_air, 1);
+  ASSERT_TRUE(s.p().wall);
+  ASSERT_TRUE(s.p().in_air);
   s.w().frame(space(true));
   EXPECT_EQ(s.p().run_direction, -1);
   EXPECT_DOUBLE_EQ(s.p().vsp, -11.5);
