@@ -41,9 +41,12 @@ constexpr std::array<std::string_view, 2> kLiquidPairs = {ts::kWater, ts::kLava}
 // All a run starts on is the fill under the ground.
 constexpr std::array<std::string_view, 2> kStartPairs = {ts::kStoneSolid, ts::kDirtSolid};
 
-// The sampling walk: one point in the middle of every 32-pixel column, every 32 px down, so
-// every tile of a layer is met once whatever the scroll.
-constexpr double kSampleFirstX = 16;
+// The sampling walk: one point every 32 px across and down, so every tile of a layer is met
+// once whatever the scroll. It starts half a cell left of the room, where a tile cut by the
+// left edge still shows its right half, and goes one cell below the room, as far as fills
+// reach.
+constexpr double kSampleFirstX = kCell / 2 - kCell;
+constexpr double kFillReachBelowRoom = kCell;
 
 bool one_of(std::string_view id, std::span<const std::string_view> ids) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -52,7 +55,7 @@ bool one_of(std::string_view id, std::span<const std::string_view> ids) {
 template <class F>
 void sampling_walk(const engine::Room& room, F&& f) {
   for (double x = kSampleFirstX; x < room.width(); x += kCell)
-    for (double y = 0; y < room.height(); y += kCell) f(x, y);
+    for (double y = 0; y < room.height() + kFillReachBelowRoom; y += kCell) f(x, y);
 }
 
 std::string spooky_name(std::string_view sheet) {

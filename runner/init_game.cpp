@@ -50,13 +50,13 @@ void choose_first_chunk(obj_game& g, const engine::ds::Map* settings) {
     s.end_level = save::kTutorialEnd;
     s.v = save::kTutorialVariant;
   } else if (settings) {
-    auto [e, v] = save::read_first_chunk(*settings);
+    auto [e, v] = save::read_first_chunk(*settings, *game(g.room()).chunks);
     s.end_level = e;
     s.v = v;
   } else {
-    engine::Random& rng = g.room().rng();
-    s.end_level = save::kJointHeights[static_cast<std::size_t>(rng.irandom(4))];
-    s.v = rng.irandom_range(1, 4);
+    const ChunkName first = draw_first_chunk(*game(g.room()).chunks, g.room().rng());
+    s.end_level = first.end;
+    s.v = first.variant;
   }
 }
 
@@ -139,8 +139,10 @@ void ini_death(obj_game& g) {
   engine::ds::Map m = save::load_settings(host.game_file, room.clock().now(), room.rng());
   m.set(save::key::score, room.score());
   const double hi = save::read_count(m, save::key::hi);
-  // What the leaderboard already holds: a missing record means nothing was posted yet.
-  const double posted = m.has(save::key::online_hi) ? save::read_count(m, save::key::online_hi) : -1;
+  // What the leaderboard already holds: a missing (or unreadable) record means nothing was
+  // posted yet.
+  const double posted =
+      save::has_count(m, save::key::online_hi) ? save::read_count(m, save::key::online_hi) : -1;
 
   RunProgress& run = g.run;
   if (hi < run.distance) {
@@ -164,8 +166,9 @@ void ini_death(obj_game& g) {
     cam->lock = g.display.lock;
   }
   m.set(save::key::deaths, save::read_count(m, save::key::deaths) + 1);
-  m.set(save::key::first_end, save::kJointHeights[static_cast<std::size_t>(room.rng().irandom(4))]);
-  m.set(save::key::first_variant, room.rng().irandom_range(1, 4));
+  const ChunkName next_launch = draw_first_chunk(*host.chunks, room.rng());
+  m.set(save::key::first_end, next_launch.end);
+  m.set(save::key::first_variant, next_launch.variant);
   if (run.tut) {
     if (run.distance >= kTutorialDistance) {
       m.set(save::key::tut, 0);

@@ -21,7 +21,8 @@ StarRank rank(double distance);
 class obj_game;
 // Sizes view 1 (and view 0 with it) to the display: the short side 500 room pixels.
 void display_size(obj_game& g);
-// Where the debug screenshot of a moment goes in `dir`: a new name, never an existing file.
+// The name of the debug screenshot of a moment in `dir`; the saver takes the next free
+// numbered name when that one is taken.
 std::filesystem::path screenshot_path(const std::filesystem::path& dir, double now_days);
 
 class obj_game : public engine::Instance {

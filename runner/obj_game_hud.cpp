@@ -2,7 +2,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/data/files.h"
 #include "engine/time/date.h"
 #include "runner/fonts.h"
 #include "runner/game.h"
@@ -163,8 +162,7 @@ void obj_game::on_draw(engine::Canvas& canvas) {
   }
 }
 
-// "zorbel_hop_" + month, day, year, hour, minute, second (local time, no padding) + ".png";
-// an existing file is never overwritten.
+// "zorbel_hop_" + month, day, year, hour, minute, second (local time, no padding) + ".png".
 std::filesystem::path screenshot_path(const std::filesystem::path& dir, double now_days) {
   const double unix_seconds = (now_days - 25569.0) * 86400.0;
   std::time_t t = static_cast<std::time_t>(std::floor(unix_seconds));
@@ -173,9 +171,7 @@ std::filesystem::path screenshot_path(const std::filesystem::path& dir, double n
   const std::string stem = "zorbel_hop_" + std::to_string(local.tm_mon + 1) + std::to_string(local.tm_mday) +
                            std::to_string(local.tm_year + 1900) + std::to_string(local.tm_hour) +
                            std::to_string(local.tm_min) + std::to_string(local.tm_sec);
-  std::filesystem::path path = dir / (stem + ".png");
-  for (int n = 2; engine::ds::file_exists(path); ++n) path = dir / (stem + "_" + std::to_string(n) + ".png");
-  return path;
+  return dir / (stem + ".png");
 }
 
 void obj_game::on_key_release(engine::Key key) {

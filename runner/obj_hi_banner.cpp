@@ -36,9 +36,10 @@ void obj_hi_banner::on_draw(engine::Canvas& canvas) {
   const double w = g->fonts.font_ex_small.width(text) * kTextScale;
   if (const engine::Sprite* bubble = sprite(room(), "s_nofi")) {
     canvas.draw_sprite(*bubble, 0, x - w - kBarHalfWidth, y + kBubbleHalfHeight, kTextScale, kTextScale);
-    if (bubble->frame_count() > 1)
+    // The bubble's rows stand above its origin; those below it are the pointer's.
+    if (bubble->frame_count() > 1 && bubble->yorigin > 0)
       canvas.draw_sprite_stretched(*bubble, 1, x - w - kBarHalfWidth, y - kBubbleHalfHeight, w,
-                                   2 * kBubbleHalfHeight);
+                                   2 * kBubbleHalfHeight * bubble->height / bubble->yorigin);
   }
   canvas.fill_rect(x - kBarHalfWidth, 0, x + kBarHalfWidth, room().height(), kBarColour);
   engine::TextStyle style{&g->fonts.font_ex_small, engine::HAlign::right, engine::VAlign::middle, kTextScale,

@@ -283,20 +283,25 @@ void obj_player::on_outside_room() {
   room().restart_room();
 }
 
-void obj_player::on_draw(engine::Canvas& canvas) {
-  if (pick_cha == "jellybean" && sprite_index) {
-    obj_game* g = controller(room());
-    const engine::Color tint = engine::Color::from_bgr(g ? g->chars.pick_color : 0xFFFFFF);
-    const int n = sprite_index->frame_count();
-    const int frame = n > 0 ? static_cast<int>(std::floor(image_index)) % n : 0;
-    canvas.draw_sprite(*sprite_index, frame, x, y, image_xscale, image_yscale, image_angle, tint,
-                       image_alpha);
-    if (const engine::Sprite* face = sprite(room(), "s_jellybean_face"))
-      canvas.draw_sprite(*face, frame % std::max(1, face->frame_count()), x, y, image_xscale, image_yscale,
-                         image_angle, engine::kWhite, image_alpha);
+void draw_character(engine::Canvas& canvas, const engine::Room& room, const std::string& id,
+                    const engine::Instance& look) {
+  if (id != "jellybean" || !look.sprite_index) {
+    look.draw_self(canvas);
     return;
   }
-  draw_self(canvas);
+  const obj_game* g = controller(room);
+  const engine::Color tint = engine::Color::from_bgr(g ? g->chars.pick_color : 0xFFFFFF);
+  const int n = look.sprite_index->frame_count();
+  const int frame = n > 0 ? static_cast<int>(std::floor(look.image_index)) % n : 0;
+  canvas.draw_sprite(*look.sprite_index, frame, look.x, look.y, look.image_xscale, look.image_yscale,
+                     look.image_angle, tint, look.image_alpha);
+  if (const engine::Sprite* face = sprite(room, "s_jellybean_face"))
+    canvas.draw_sprite(*face, frame % std::max(1, face->frame_count()), look.x, look.y, look.image_xscale,
+                       look.image_yscale, look.image_angle, engine::kWhite, look.image_alpha);
+}
+
+void obj_player::on_draw(engine::Canvas& canvas) {
+  draw_character(canvas, room(), pick_cha, *this);
 }
 
 }  // namespace runner

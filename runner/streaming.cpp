@@ -20,6 +20,9 @@ constexpr int kFirstRow = 1;
 constexpr int kLastRow = 30;
 constexpr int kDirtKind = 12;
 constexpr int kStoneKind = 17;
+// The variants that the chain draws from; the tutorial chunk has a variant of its own.
+constexpr int kFirstVariant = 1;
+constexpr int kLastVariant = 4;
 
 // Object types the recorder treats as empty where they cover a cell.
 constexpr std::array<std::string_view, 3> kRecordedEmpty = {"obj_fish", "obj_fish_1", "obj_hi_banner"};
@@ -90,31 +93,55 @@ void init_creator(Streaming& s) {
   s.creator[kStartStoneRow] = kStoneKind;
 }
 
+namespace {
+
+// The library's names of variants 1 to 4 that start at `start`, or at any height.
+std::vector<std::string> held_names(const chunks::ChunkLibrary& library, std::optional<int> start) {
+  std::vector<std::string> out;
+  for (int from : save::kJointHeights) {
+    if (start && from != *start) continue;
+    for (int end : save::kJointHeights) {
+      for (int variant = kFirstVariant; variant <= kLastVariant; ++variant) {
+        std::string name = chunk_name(from, end, variant);
+        if (library.find(name)) out.push_back(std::move(name));
+      }
+    }
+  }
+  return out;
+}
+
+const std::string& pick(const std::vector<std::string>& names, engine::Random& rng) {
+  return names[static_cast<std::size_t>(rng.irandom(static_cast<int>(names.size()) - 1))];
+}
+
+}  // namespace
+
 std::string draw_chunk_name(const engine::ds::List& chain, const chunks::ChunkLibrary& library,
                             engine::Random& rng, int start) {
   std::vector<std::string> held, free;
-  for (int end : save::kJointHeights) {
-    for (int variant = 1; variant <= 4; ++variant) {
-      std::string name = chunk_name(start, end, variant);
-      if (!library.find(name)) continue;
-      (chain_holds(chain, name) ? held : free).push_back(std::move(name));
-    }
-  }
-  if (!free.empty()) return free[static_cast<std::size_t>(rng.irandom(static_cast<int>(free.size()) - 1))];
+  for (std::string& name : held_names(library, start))
+    (chain_holds(chain, name) ? held : free).push_back(std::move(name));
+  if (!free.empty()) return pick(free, rng);
   if (!held.empty()) {
     // Every name of this height is in the chain: take the one that comes up soonest.
     std::size_t best = chain.size();
-    std::string pick = held.front();
+    std::string earliest = held.front();
     for (const auto& name : held) {
       auto at = chain.find(engine::ds::Value(name));
-      if (at && *at < best) best = *at, pick = name;
+      if (at && *at < best) best = *at, earliest = name;
     }
-    return pick;
+    return earliest;
   }
-  // The library holds nothing that starts here: a name it cannot run, which streams the
-  // last column on until the chain moves past it.
-  return chunk_name(start, save::kJointHeights[static_cast<std::size_t>(rng.irandom(4))],
-                    rng.irandom_range(1, 4));
+  // Nothing starts at this height: a step in the ground beats a course that never moves on.
+  if (const auto any = held_names(library, std::nullopt); !any.empty()) return pick(any, rng);
+  // An empty library: nothing can be drawn, and the start column streams on.
+  return chunk_name(start, start, kFirstVariant);
+}
+
+ChunkName draw_first_chunk(const chunks::ChunkLibrary& library, engine::Random& rng) {
+  const auto names = held_names(library, kFirstChunkStart);
+  if (names.empty()) return {kFirstChunkStart, save::kTutorialEnd, save::kTutorialVariant};
+  return *parse_chunk_name(pick(names, rng));
 }
 
 namespace {
@@ -131,7 +158,7 @@ void extend_chain(Streaming& s, const chunks::ChunkLibrary& library, engine::Ran
 void init_levels(Streaming& s, const std::vector<std::string>& prefix, const chunks::ChunkLibrary& library,
                  engine::Random& rng) {
   // The history starts empty and the chain is drawn afresh at every room start.
-  std::string first = prefix.empty() ? chunk_name(480, s.end_level, s.v) : prefix.front();
+  std::string first = prefix.empty() ? chunk_name(kFirstChunkStart, s.end_level, s.v) : prefix.front();
   s.level_list.push_back(first);
   s.current_level = first;
   auto parsed = parse_chunk_name(first);

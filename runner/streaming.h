@@ -18,10 +18,11 @@
 namespace runner {
 
 inline constexpr double kColumnWidth = 32;
-inline constexpr double kRowTop = 850;    // y of row 0
-inline constexpr double kRecordX = -128;  // the recorder reads here
-inline constexpr double kReplayX = -120;  // replayed columns appear here
-inline constexpr int kPageColumns = 31;   // a history page holds at most this many columns
+inline constexpr double kRowTop = 850;        // y of row 0
+inline constexpr int kFirstChunkStart = 480;  // the start column's height, where every room begins
+inline constexpr double kRecordX = -128;      // the recorder reads here
+inline constexpr double kReplayX = -120;      // replayed columns appear here
+inline constexpr int kPageColumns = 31;       // a history page holds at most this many columns
 inline constexpr int kCoinKind = 25;
 // The start floor, and the column streamed before the first chunk: a dirt top and, four
 // rows lower, a stone line.
@@ -63,8 +64,13 @@ void fore_read(Streaming& s);
 void free_streaming(Streaming& s);
 
 // The next chain name starting at `start`: uniform among the library's names of that height
-// not in the chain; when all are in it, the one standing earliest in the chain.
+// not in the chain; when all are in it, the one standing earliest in the chain. A name the
+// library does not hold is never drawn, since it would stream its last column for ever:
+// when no name starts at `start`, any name the library holds is taken.
 std::string draw_chunk_name(const engine::ds::List& chain, const chunks::ChunkLibrary& library,
                             engine::Random& rng, int start);
+// A room's first chunk after the tutorial, and the next launch's: uniform among the
+// library's names that start at kFirstChunkStart (the tutorial chunk when there are none).
+ChunkName draw_first_chunk(const chunks::ChunkLibrary& library, engine::Random& rng);
 
 }  // namespace runner

@@ -1,7 +1,9 @@
 // The characters' run effects: the spooky and festive worlds, the space cat's night, and
 // the plain run of everyone else; applied from the first running frame, undone at death.
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "runner/backgrounds.h"
 #include "runner/charater_effects.h"
@@ -126,6 +128,40 @@ TEST(RunEffects, TheSpookyTileWalkHappensOncePerRoom) {
   d.w().frames(5);
   ASSERT_TRUE(d.room().tiles().exists(t));
   EXPECT_EQ(d.room().tiles().get(t)->sheet, normal);
+}
+
+// Every tile of the fill layers that shows in the room, down to the lowest one: the walk's
+// reach is not taken for granted.
+std::vector<engine::Tile> shown_fill_tiles(DeathWorld& d) {
+  std::vector<engine::Tile> out;
+  for (int depth : {runner::kBackFillDepth, runner::kSolidFillDepth, runner::kLiquidDepth})
+    d.room().tiles().each(depth, [&](const engine::Tile& t) {
+      if (t.x + t.width * t.xscale > 0 && t.x < d.room().width()) out.push_back(t);
+    });
+  return out;
+}
+
+TEST(RunEffects, TheSpookyLookReachesEveryShownFillTileAndLeavesItAgain) {
+  DeathWorld d("ghost");
+  // The fills go down past the room's bottom edge, one row further than the room.
+  double lowest = 0;
+  for (const engine::Tile& t : shown_fill_tiles(d)) lowest = std::max(lowest, t.y);
+  ASSERT_GT(lowest + 32, d.room().height());
+  d.w().tap();  // the first running frame scrolls half a cell: a column of tiles is cut by the left edge
+  for (const engine::Tile& t : shown_fill_tiles(d)) {
+    const std::string name = t.sheet ? t.sheet->name : "";
+    const bool start_pair = name == "tiles_stone_solid" || name == "tiles_dirt_solid";
+    EXPECT_FALSE(start_pair && d.room().assets().has_sprite(name + "_spooky"))
+        << name << " at " << t.x << ", " << t.y;
+  }
+  d.w().frames(80);  // the run lays fills of its own in the spooky sheets
+  d.die();
+  d.w().frame();
+  for (const engine::Tile& t : shown_fill_tiles(d)) {
+    const std::string name = t.sheet ? t.sheet->name : "";
+    EXPECT_FALSE(name.ends_with("_spooky"))
+        << name << " at " << t.x << ", " << t.y << " stays spooky after the run";
+  }
 }
 
 TEST(RunEffects, TheEndOfASpookyRunTurnsEveryTileAndLayerBack) {
