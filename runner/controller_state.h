@@ -19,6 +19,7 @@
 #include "engine/gfx/font.h"
 #include "engine/particles/particles.h"
 #include "runner/roster.h"
+#include "services/platform/platform.h"
 
 namespace runner {
 
@@ -42,11 +43,18 @@ struct Screen {
   bool credits = false;             // the credits page is open inside the settings
 };
 
+// How the display's orientation is held, as saved under "lock".
+enum OrientationLock : int {
+  lock_free = 0,       // the view follows the display's shape
+  lock_portrait = 1,   // always portrait
+  lock_landscape = 2,  // always landscape
+};
+
 // The display the game is shown on.
 struct Display {
-  int os = 0;           // platform group: 0 desktop, 1 Android, 2 iOS
+  services::OsGroup os = services::kOsDesktop;  // platform group: desktop, Android or iOS
   int orientation = 5;  // the orientation last acted on; 5 is none, so the first end step sizes the view
-  int lock = 0;         // orientation lock: 0 free, 1 portrait, 2 landscape (saved as "lock")
+  OrientationLock lock = lock_free;  // how the orientation is held
 };
 
 // The run in this room and the records it is measured against.

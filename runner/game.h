@@ -55,8 +55,8 @@ class Game : public engine::RoomHost {
   // Paths of the two save files, set at every room start.
   std::filesystem::path game_file;
   std::filesystem::path char_file;
-  // 1 portrait, 0 landscape; written only by the controller.
-  int port = 1;
+  // The view is portrait (else landscape); written only by the controller.
+  bool port = true;
   // The rewarded-video service's application and results-screen zone.
   std::string AppId;
   std::string RewardZoneId;

@@ -9,6 +9,7 @@
 #include "runner/obj_player.h"
 #include "runner/room_layout.h"
 #include "runner/save_files.h"
+#include "runner/save_keys.h"
 #include "runner/streaming.h"
 #include "runner/terrain/obj_dirt.h"
 #include "runner/terrain/obj_stone.h"
@@ -19,15 +20,13 @@ namespace runner {
 
 namespace {
 
-constexpr double kFloorTopY = 1394;    // row 17
-constexpr double kFloorStoneY = 1522;  // row 21
 constexpr int kBackgroundLayerScale = 4;
 
 void first_floor(obj_game& g) {
   engine::Room& room = g.room();
   for (double x = 0; x < room.width() + kCell; x += kCell) {
-    room.create<obj_dirt>(x, kFloorTopY);
-    room.create<obj_stone>(x, kFloorStoneY);
+    room.create<obj_dirt>(x, row_y(kStartTopRow));
+    room.create<obj_stone>(x, row_y(kStartStoneRow));
   }
   // The floor is complete in the first frame; the pieces' own alarms tile again later,
   // which the existing-tile tests turn into nothing.
@@ -86,7 +85,7 @@ void init_game(obj_game& g) {
     g.chars.selected = cam->c;
     g.run.hi_score = cam->h;
     room.set_score(cam->s);
-    g.display.lock = cam->lock;
+    g.display.lock = static_cast<OrientationLock>(cam->lock);
     choose_first_chunk(g, nullptr);
   } else {
     // A missing or unreadable file is rebuilt on its own; the other keeps its progress.
@@ -104,15 +103,16 @@ void init_game(obj_game& g) {
       if (save::read_flag(chars, id, -1) < 0) chars.set(id, 0);
     }
     chars.set(roster.c[0], 1);  // the default character is always owned
-    g.chars.selected = save::read_int(chars, "c", 0, roster.c_length - 1, 0);
+    g.chars.selected = save::read_int(chars, save::key::selected, 0, roster.c_length - 1, 0);
     save::store(host.char_file, chars);
 
     const engine::ds::Map settings = save::load_settings(host.game_file, now, room.rng());
-    room.set_score(save::read_count(settings, "score"));
-    g.run.hi_score = save::read_count(settings, "hi");
-    g.display.lock = save::read_int(settings, "lock", 0, 2, 0);
-    g.run.tut = save::read_flag(settings, "tut", 1) == 1;
-    if (save::read_flag(settings, "audio", 1) == 0) room.audio().set_master_gain(0);
+    room.set_score(save::read_count(settings, save::key::score));
+    g.run.hi_score = save::read_count(settings, save::key::hi);
+    g.display.lock = static_cast<OrientationLock>(
+        save::read_int(settings, save::key::lock, lock_free, lock_landscape, lock_free));
+    g.run.tut = save::read_flag(settings, save::key::tut, 1) == 1;
+    if (save::read_flag(settings, save::key::audio, 1) == 0) room.audio().set_master_gain(0);
     choose_first_chunk(g, &settings);
     create_carrier(g);
   }
@@ -122,7 +122,7 @@ void ini_score(obj_game& g) {
   engine::Room& room = g.room();
   Game& host = game(room);
   engine::ds::Map m = save::load_settings(host.game_file, room.clock().now(), room.rng());
-  m.set("score", room.score());
+  m.set(save::key::score, room.score());
   save::store(host.game_file, m);
   if (obj_cam* cam = carrier(room)) cam->s = room.score();
 }
@@ -137,26 +137,27 @@ void ini_death(obj_game& g) {
   const std::string_view board = services::build_settings::leaderboard_id(g.display.os);
 
   engine::ds::Map m = save::load_settings(host.game_file, room.clock().now(), room.rng());
-  m.set("score", room.score());
-  const double hi = save::read_count(m, "hi");
+  m.set(save::key::score, room.score());
+  const double hi = save::read_count(m, save::key::hi);
   // What the leaderboard already holds: a missing (or unreadable) record means nothing was
   // posted yet.
-  const double posted = save::has_count(m, "online_hi") ? save::read_count(m, "online_hi") : -1;
+  const double posted =
+      save::has_count(m, save::key::online_hi) ? save::read_count(m, save::key::online_hi) : -1;
 
   RunProgress& run = g.run;
   if (hi < run.distance) {
-    m.set("hi", run.distance);
+    m.set(save::key::hi, run.distance);
     run.hi_score = run.distance;
     if (cam) cam->h = run.distance;
     if (can_post) {
       svc.achievements->post_score(board, run.distance);
-      m.set("online_hi", run.distance);
+      m.set(save::key::online_hi, run.distance);
     }
   } else {
     if (cam) cam->h = run.hi_score;
     if (can_post && hi > posted) {
       svc.achievements->post_score(board, hi);
-      m.set("online_hi", hi);
+      m.set(save::key::online_hi, hi);
     }
   }
   if (cam) {
@@ -164,13 +165,13 @@ void ini_death(obj_game& g) {
     cam->s = room.score();
     cam->lock = g.display.lock;
   }
-  m.set("deaths", save::read_count(m, "deaths") + 1);
+  m.set(save::key::deaths, save::read_count(m, save::key::deaths) + 1);
   const ChunkName next_launch = draw_first_chunk(*host.chunks, room.rng());
-  m.set("e", next_launch.end);
-  m.set("v", next_launch.variant);
+  m.set(save::key::first_end, next_launch.end);
+  m.set(save::key::first_variant, next_launch.variant);
   if (run.tut) {
     if (run.distance >= kTutorialDistance) {
-      m.set("tut", 0);
+      m.set(save::key::tut, 0);
       if (cam) cam->tut = 0;
     } else if (cam) {
       cam->tut = 1;

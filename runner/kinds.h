@@ -1,8 +1,9 @@
 #pragma once
 // Object kinds: the fixed numbers that level data, the column recorder and the runner's
 // contact rules use for the world's object types. One table ties every number to its
-// object type (by name), the runner's contact rule and the recorder's catalogue group.
-// The number is the type: no other mapping is applied when a cell is created.
+// object type (by name) and the runner's contact rule. The number is the type: no other
+// mapping is applied when a cell is created. Which kinds a chunk may place is the chunk
+// legend's (chunks/legend.h), which the recorder keeps is its catalogue (streaming.h).
 
 #include <array>
 #include <optional>
@@ -26,60 +27,58 @@ enum class Contact {
 struct KindInfo {
   int kind;
   std::string_view object;  // the object type (or class) the number stands for
-  Contact contact;
-  int group;    // the recorder's catalogue group, 0 for none
-  bool placed;  // chunks put it in cells
+  Contact contact;          // what touching it does to the runner
 };
 
 // Every kind number that occurs.
 inline constexpr std::array<KindInfo, 47> kKinds = {{
-    {6, "obj_solid_link", Contact::none, 0, false},  // the solid class as bullets see it
-    {11, "obj_water_link", Contact::lethal_94, 0, false},
-    {12, "obj_dirt", Contact::solid, 1, true},
-    {13, "obj_dirt_2", Contact::solid, 10, true},
-    {14, "obj_dirt_3", Contact::solid, 10, true},
-    {15, "obj_dirt_4", Contact::solid, 10, true},
-    {16, "obj_dirt_5", Contact::solid, 10, true},
-    {17, "obj_stone", Contact::solid, 1, true},
-    {18, "kind_block_wall", Contact::solid, 10, true},
-    {19, "obj_stone_3", Contact::solid, 10, true},
-    {20, "kind_platform", Contact::solid, 1, true},
-    {21, "obj_water", Contact::lethal_94, 2, true},
-    {23, "obj_lava", Contact::lethal_94, 2, true},
-    {25, "obj_coin", Contact::pick_up, 3, true},
-    {26, "obj_spike", Contact::lethal_94, 4, true},
-    {27, "obj_spike_1", Contact::lethal_94, 4, true},
-    {28, "obj_spike_2", Contact::lethal_94, 4, true},
-    {29, "obj_cornchip_spike", Contact::lethal_94, 0, false},
-    {30, "obj_spike_3", Contact::lethal_94, 4, true},
-    {31, "obj_cannon", Contact::none, 6, true},
-    {32, "obj_cannon_1", Contact::none, 6, true},
-    {33, "obj_floater", Contact::explode, 7, true},
-    {34, "obj_reflect", Contact::none, 8, true},
-    {35, "obj_popper", Contact::lethal_101, 5, true},
-    {36, "kind_hazard_b_left", Contact::lethal_101, 5, true},
-    {37, "obj_popper_2", Contact::lethal_101, 5, true},
-    {38, "kind_hazard_b_right", Contact::lethal_101, 5, true},
-    {39, "obj_fish", Contact::lethal_101, 0, true},
-    {40, "obj_fish_1", Contact::lethal_101, 0, true},
-    {41, "obj_bullet", Contact::explode, 0, false},
-    {42, "obj_bullet_1", Contact::explode, 0, false},
-    {43, "obj_block", Contact::solid, 1, true},
-    {44, "obj_block_2", Contact::solid, 1, true},
-    {45, "obj_block_3", Contact::solid, 1, true},
-    {46, "kind_catalogue_46", Contact::none, 3, false},
-    {47, "kind_block_b_inset_47", Contact::solid, 1, true},
-    {48, "kind_catalogue_48", Contact::none, 1, false},
-    {49, "kind_catalogue_49", Contact::none, 1, false},
-    {50, "obj_cannon_2", Contact::none, 6, true},
-    {51, "obj_cannon_3", Contact::none, 6, true},
-    {52, "obj_bullet_2", Contact::explode, 0, false},
-    {53, "obj_bullet_3", Contact::explode, 0, false},
-    {54, "obj_coin_pop", Contact::none, 0, false},
-    {58, "obj_player_ghost", Contact::none, 0, false},
-    {69, "kind_catalogue_69", Contact::none, 8, false},
-    {70, "kind_catalogue_70", Contact::none, 8, false},
-    {112, "obj_fork", Contact::lethal_94, 0, false},
+    {6, "obj_solid_link", Contact::none},  // the solid class as bullets see it
+    {11, "obj_water_link", Contact::lethal_94},
+    {12, "obj_dirt", Contact::solid},
+    {13, "obj_dirt_2", Contact::solid},
+    {14, "obj_dirt_3", Contact::solid},
+    {15, "obj_dirt_4", Contact::solid},
+    {16, "obj_dirt_5", Contact::solid},
+    {17, "obj_stone", Contact::solid},
+    {18, "kind_block_wall", Contact::solid},
+    {19, "obj_stone_3", Contact::solid},
+    {20, "kind_platform", Contact::solid},
+    {21, "obj_water", Contact::lethal_94},
+    {23, "obj_lava", Contact::lethal_94},
+    {25, "obj_coin", Contact::pick_up},
+    {26, "obj_spike", Contact::lethal_94},
+    {27, "obj_spike_1", Contact::lethal_94},
+    {28, "obj_spike_2", Contact::lethal_94},
+    {29, "obj_cornchip_spike", Contact::lethal_94},
+    {30, "obj_spike_3", Contact::lethal_94},
+    {31, "obj_cannon", Contact::none},
+    {32, "obj_cannon_1", Contact::none},
+    {33, "obj_floater", Contact::explode},
+    {34, "obj_reflect", Contact::none},
+    {35, "obj_popper", Contact::lethal_101},
+    {36, "kind_hazard_b_left", Contact::lethal_101},
+    {37, "obj_popper_2", Contact::lethal_101},
+    {38, "kind_hazard_b_right", Contact::lethal_101},
+    {39, "obj_fish", Contact::lethal_101},
+    {40, "obj_fish_1", Contact::lethal_101},
+    {41, "obj_bullet", Contact::explode},
+    {42, "obj_bullet_1", Contact::explode},
+    {43, "obj_block", Contact::solid},
+    {44, "obj_block_2", Contact::solid},
+    {45, "obj_block_3", Contact::solid},
+    {46, "kind_catalogue_46", Contact::none},
+    {47, "kind_block_b_inset_47", Contact::solid},
+    {48, "kind_catalogue_48", Contact::none},
+    {49, "kind_catalogue_49", Contact::none},
+    {50, "obj_cannon_2", Contact::none},
+    {51, "obj_cannon_3", Contact::none},
+    {52, "obj_bullet_2", Contact::explode},
+    {53, "obj_bullet_3", Contact::explode},
+    {54, "obj_coin_pop", Contact::none},
+    {58, "obj_player_ghost", Contact::none},
+    {69, "kind_catalogue_69", Contact::none},
+    {70, "kind_catalogue_70", Contact::none},
+    {112, "obj_fork", Contact::lethal_94},
 }};
 
 // The entry of a kind number, or nullptr.

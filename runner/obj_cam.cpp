@@ -6,6 +6,7 @@
 #include "runner/obj_player.h"
 #include "runner/obj_player_die.h"
 #include "runner/save_files.h"
+#include "runner/save_keys.h"
 #include "services/build_settings.h"
 
 namespace runner {
@@ -19,12 +20,6 @@ void obj_cam::on_create() {
   Game& host = game(r);
   services::Services& svc = host.services;
   persistent = true;
-  current_frame = 0;
-  total_fps = 60;
-  avg_fps = 60;
-  i = 0;
-  pass_count = 0;
-  pc = 16777215;
   if (const obj_game* g = controller(r)) {
     c = g->chars.selected;
     h = g->run.hi_score;
@@ -34,7 +29,7 @@ void obj_cam::on_create() {
   s = r.score();
 
   const engine::ds::Map m = save::load_settings(host.game_file, r.clock().now(), r.rng());
-  rate = m.number_or("rate", 0) == 1 ? 1 : 0;
+  rate = m.number_or(save::key::rate, 0) == 1 ? 1 : 0;
   sign_in = svc.platform->reachable() && svc.achievements->logged_in() ? 1 : 0;
 
   const auto ids = services::build_settings::video_ids(svc.platform->os_group());
@@ -69,7 +64,7 @@ void obj_cam::on_step() {
     ty = p->y - kCameraLift;
   } else if (const auto* body = r.first<obj_player_die>()) {
     tx = body->x;
-    ty = body->y - (game(r).port == 1 ? kCameraLift : kCameraLiftLandscapeBody);
+    ty = body->y - (game(r).port ? kCameraLift : kCameraLiftLandscapeBody);
     i = 0;
   }
   x += (tx - x) * kCameraEase;
@@ -84,24 +79,24 @@ void obj_cam::on_room_start() {
   r.view(0).follow = handle();
   const double now = r.clock().now();
   engine::ds::Map m = save::load_settings(host.game_file, now, r.rng());
-  last_score = save::read_count(m, "score");
-  video_cd = save::read_date(m, "d", engine::date::inc_minute(now, 1));
-  pay_time = save::read_date(m, "pt", now);
-  pay_date = save::read_date(m, "pd", engine::date::inc_day(now, 1));
-  pay_dn = save::read_int(m, "dn", 0, 4, 0);
+  last_score = save::read_count(m, save::key::score);
+  video_cd = save::read_date(m, save::key::video_date, engine::date::inc_minute(now, 1));
+  pay_time = save::read_date(m, save::key::pay_time, now);
+  pay_date = save::read_date(m, save::key::pay_date, engine::date::inc_day(now, 1));
+  pay_dn = save::read_int(m, save::key::pay_day, 0, 4, 0);
   if (engine::date::reached(pay_date, now)) {
     // The streak lapsed while the game was away: a new list, and day 0 again.
     const auto lapsed = save::draw_amounts(r.rng(), save::kLapsedAmountRanges);
-    m.set("ds", save::amounts_text(lapsed));
+    m.set(save::key::pay_amounts, save::amounts_text(lapsed));
     pay_amount = lapsed[0];
     pay_dn = 0;
-    m.set("dn", 0);
+    m.set(save::key::pay_day, 0);
   } else {
     auto amounts = save::read_amounts(m);
     if (!amounts) {
       // An unreadable list reads as a first start's.
       amounts = save::draw_amounts(r.rng(), save::kFirstAmountRanges);
-      m.set("ds", save::amounts_text(*amounts));
+      m.set(save::key::pay_amounts, save::amounts_text(*amounts));
     }
     pay_amount = (*amounts)[static_cast<std::size_t>(pay_dn)];
   }

@@ -29,25 +29,27 @@ class obj_cam : public engine::Instance {
   void on_room_end() override;
   void on_draw(engine::Canvas&) override {}
 
-  double i = 0;
-  int c = 0;
-  double s = 0;
-  double h = 0;
-  int lock = 0;
-  int tut = 1;
-  std::uint32_t pc = 16777215;
-  int pass_count = 0;
-  double last_score = 0;
-  double video_cd = 0;
-  double pay_time = 0;
-  double pay_date = 0;
-  int pay_dn = 0;
-  double pay_amount = 0;
-  int rate = 0;
-  int sign_in = 0;
-  double current_frame = 0;
-  double total_fps = 60;
-  double avg_fps = 60;
+  // Made once, at the first room start, and every field starts here; the carried ones are
+  // brought up to date by the saving scripts (init_game.cpp).
+  double i = 0;                 // the camera's look-ahead now, px
+  int c = 0;                    // roster index of the character in use
+  double s = 0;                 // coins held
+  double h = 0;                 // the best distance, metres
+  int lock = 0;                 // the orientation lock, as saved under "lock"
+  int tut = 1;                  // 1 while the tutorial is pending
+  std::uint32_t pc = 16777215;  // the jelly bean's last tint, blue-green-red
+  int pass_count = 0;           // rooms that ended with 100 coins or more, or a video ready
+  double last_score = 0;        // coins saved at this room's start
+  double video_cd = 0;          // end of the rewarded video's cool-down, a date
+  double pay_time = 0;          // date from which the next piggy bank can be claimed
+  double pay_date = 0;          // date the payday streak lapses
+  int pay_dn = 0;               // day of the payday streak, 0..4
+  double pay_amount = 0;        // coins the piggy bank pays today
+  int rate = 0;                 // 1 once the player accepted the rate prompt
+  int sign_in = 0;              // 1 when the game service was signed in at the start
+  double current_frame = 0;     // frames counted for the average frame rate
+  double total_fps = 60;        // the sum of the measured frame rates
+  double avg_fps = 60;          // their average, frames per second
 };
 
 }  // namespace runner

@@ -13,6 +13,7 @@
 #include "runner/particle_scripts.h"
 #include "runner/room_layout.h"
 #include "runner/save_files.h"
+#include "runner/save_keys.h"
 #include "runner/streaming.h"
 #include "runner/world/obj_move.h"
 
@@ -56,7 +57,7 @@ void display_size(obj_game& g) {
   const double dw = std::max(1, room.display_width());
   const double dh = std::max(1, room.display_height());
   engine::View& view = room.view(1);
-  if (game(room).port == 1) {
+  if (game(room).port) {
     view.w = kViewShortSide;
     view.h = kViewShortSide * dh / dw;
   } else {
@@ -80,16 +81,16 @@ void obj_game::on_create() {
   init_game(*this);
   init_block_list(stream);
   init_creator(stream);
-  init_levels(*this);
+  init_levels(stream, host.chain_prefix, *host.chunks, r.rng());
   init_audio(*this);
 
   display.os = svc.platform->os_group();
   if (svc.platform->os_type() == services::OsType::windows) r.set_frame_rate(60);
 
-  if (display.lock == 0) {
-    host.port = display_portrait(r) ? 1 : 0;
+  if (display.lock == lock_free) {
+    host.port = display_portrait(r);
   } else {
-    host.port = display.lock == 1 ? 1 : 0;
+    host.port = display.lock == lock_portrait;
     svc.platform->set_orientation_lock(true);
     display_size(*this);
   }
@@ -117,24 +118,24 @@ void obj_game::on_end_step() {
   Game& host = game(r);
   // The desktop follows the window's shape while the orientation is free, so a resized
   // window keeps a 500-pixel short side.
-  if (display.os == 0) {
-    if (display.lock == 0) host.port = display_portrait(r) ? 1 : 0;
+  if (display.os == services::kOsDesktop) {
+    if (display.lock == lock_free) host.port = display_portrait(r);
     display_size(*this);
     return;
   }
   const services::Orientation o = host.services.platform->orientation();
   const int o_code = static_cast<int>(o);
-  if (display.lock == 0) {
+  if (display.lock == lock_free) {
     const bool tall_view = r.view(1).h > r.view(1).w;
     if (o_code != display.orientation) {
-      host.port = services::is_portrait(o) ? 1 : 0;
+      host.port = services::is_portrait(o);
       display_size(*this);
       display.orientation = o_code;
-    } else if (display.os == 1 && ((tall_view && host.port == 0) || (!tall_view && host.port == 1))) {
+    } else if (display.os == services::kOsAndroid && tall_view != host.port) {
       display_size(*this);
     }
   } else {
-    host.port = display.lock == 1 ? 1 : 0;
+    host.port = display.lock == lock_portrait;
   }
 }
 
@@ -149,7 +150,7 @@ void obj_game::on_step() {
       charater_effects(*this, 1);
       if (const engine::Sound* music = sounds.audio[sound_music]; music && !r.audio().is_playing(*music))
         r.audio().play(*music, kMusicPriority, true);
-      print_level(*this);
+      print_level(r, stream, run);
       p = runner_of(r);
       if (run.hi_score > run.distance) {
         if (run.distance == run.hi_score - kBannerLead && r.count<obj_hi_banner>() == 0 && p)
@@ -173,7 +174,7 @@ void obj_game::on_step() {
       if (stream.clock > 0) {
         --stream.clock;
       } else {
-        print_block(*this);
+        print_block(r, stream, run.tut);
         stream.clock = Streaming::clock_max;
       }
       if (screen.game_mode == mode_picker) {
@@ -221,7 +222,7 @@ void obj_game::on_async(const engine::ds::Map& answer) {
   }
   const services::Orientation o = host.services.platform->orientation();
   if (static_cast<int>(o) != display.orientation) {
-    host.port = services::is_portrait(o) ? 1 : 0;
+    host.port = services::is_portrait(o);
     display_size(*this);
     display.orientation = static_cast<int>(o);
   }
@@ -229,9 +230,9 @@ void obj_game::on_async(const engine::ds::Map& answer) {
   engine::ds::Map m = save::load_settings(host.game_file, r.clock().now(), r.rng());
   if (obj_cam* cam = carrier(r)) {
     cam->video_cd = r.clock().now() + kVideoCooldownMinutes / 1440.0;
-    m.set("d", cam->video_cd);
+    m.set(save::key::video_date, cam->video_cd);
   }
-  m.set("score", r.score());
+  m.set(save::key::score, r.score());
   save::store(host.game_file, m);
   if (host.front_end.reward_choose_again) host.front_end.reward_choose_again(r);
   video.svideo = true;

@@ -5,6 +5,7 @@
 #include "engine/time/date.h"
 #include "runner/fonts.h"
 #include "runner/game.h"
+#include "runner/hud_pop.h"
 #include "runner/obj_cam.h"
 #include "runner/obj_game.h"
 #include "runner/obj_player.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr double kHudScale = 4;
 constexpr double kHudSlideEase = 1.0 / 10.0;
 constexpr double kHudHidden = 300;
-constexpr double kPopFrames = 7;
-constexpr double kPopSpeed = 0.5;
 constexpr double kHintSpeed = 0.1;
 constexpr double kCornerHalf = 4;
 constexpr double kPickerTitleLift = 128;
@@ -73,10 +72,10 @@ void obj_game::on_draw_gui(engine::Canvas& canvas) {
     left = whole(run.distance);
     if (run.distance > run.hi_score) {
       left = star_glyph(run.star) + left;
-      if (hud.hi_i < kPopFrames) {
-        if (const engine::Sprite* pop = sprite(r, "s_pop"))
-          canvas.draw_sprite(*pop, static_cast<int>(hud.hi_i) % std::max(1, pop->frame_count()), 26, 27 - sx,
-                             kHudScale, kHudScale);
+      if (hud.hi_i < kBestPopFrames) {
+        if (const engine::Sprite* pop = sprite(r, kPopSprite))
+          canvas.draw_sprite(*pop, static_cast<int>(hud.hi_i) % std::max(1, pop->frame_count()), kBestPopX,
+                             kPopY - sx, kPopScale, kPopScale);
         hud.hi_i += kPopSpeed;
       }
     }
@@ -136,7 +135,7 @@ void obj_game::on_draw(engine::Canvas& canvas) {
   const obj_player* p = runner_of(r);
   if (debug.debuging && screen.game_mode == mode_run) {
     double mx = r.width() - 32;
-    if (run.player && p && p->wall == 0 && stream.step == 0)
+    if (run.player && p && !p->wall && stream.step == 0)
       mx = p->run_direction == 1 ? r.width() - 32 - kMarkerOffset : r.width() - 32 + kMarkerOffset;
     canvas.draw_line(mx, 0, mx, r.height(), 1, engine::kRed);
   }

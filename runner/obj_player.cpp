@@ -14,6 +14,7 @@
 #include "runner/obj_player_die.h"
 #include "runner/obj_shadow.h"
 #include "runner/room_layout.h"
+#include "runner/streaming.h"
 #include "runner/terrain/obj_tile_link.h"
 #include "runner/terrain/tiling.h"
 #include "runner/world/obj_move.h"
@@ -81,7 +82,7 @@ void obj_player::on_create() {
 }
 
 void obj_player::on_key_press(engine::Key key) {
-  if (key == engine::Key::space) key_jump = 1;
+  if (key == engine::Key::space) key_jump = true;
 }
 
 void obj_player::on_key_release(engine::Key key) {
@@ -90,7 +91,7 @@ void obj_player::on_key_release(engine::Key key) {
 
 void obj_player::on_step() {
   update_player();
-  key_jump = 0;
+  key_jump = false;
   obj_game* g = controller(room());
   if (g && g->screen.game_mode == mode_picker) {
     visible = false;
@@ -111,7 +112,7 @@ bool obj_player::solid_fill_at(double px, double py) const {
 void obj_player::scroll_world(double dx) {
   engine::Room& r = room();
   r.each<obj_move>([dx](obj_move& m) { m.x += dx; });
-  for (double ty = 850; ty <= r.height() + kCell; ty += kCell) {
+  for (double ty = kRowTop; ty <= r.height() + kCell; ty += kCell) {
     for (int layer : {kBackFillDepth, kSolidFillDepth, kLiquidDepth}) {
       engine::TileId t = r.tiles().find(layer, kTileCullX, ty);
       if (t != engine::kNoTile) r.tiles().remove(t);
@@ -127,45 +128,45 @@ void obj_player::update_player() {
   const auto tile_link = engine::type_id<obj_tile_link>();
   walked = false;
 
-  // 1-2: touch or left mouse: press jumps, release cuts the jump (or slows a fall).
-  if (r.input().pointer_pressed) key_jump = 1;
+  // Touch or left mouse: a press asks for a jump, a release cuts the jump (or slows a fall).
+  if (r.input().pointer_pressed) key_jump = true;
   if (r.input().pointer_released) vsp /= kJumpCut;
 
-  // 3: a jump in the air against a wall turns the run around, in any mode.
-  if (wall == 1 && in_air == 1 && key_jump == 1) run_direction = -run_direction;
+  // A jump in the air against a wall turns the run around, in any mode.
+  if (wall && in_air && key_jump) run_direction = -run_direction;
 
-  // 4: the jump itself. Nothing is buffered: a press that finds neither ground nor wall
+  // The jump itself. Nothing is buffered: a press that finds neither ground nor wall
   // is forgotten at the end of the frame.
   const bool can_jump_here =
       g && g->screen.game_mode != mode_picker && g->screen.game_mode != mode_settings && !g->screen.achieve;
-  if (key_jump == 1 && (in_air == 0 || wall == 1) && can_jump_here) {
+  if (key_jump && (!in_air || wall) && can_jump_here) {
     vsp = -jump;
     if (pick_cha != "nyan") r.create<obj_shadow>(x, y);
     play_slot(*g, sound_jump);
   }
 
-  // 5-6
+  // The speed of this frame, and whether there is any history left to run back into.
   hsp = run_direction * run_speed;
   const bool history_empty = g ? (g->stream.back_list.empty() && g->stream.back_list_preload.empty()) : true;
 
-  // 7: facing and horizontal parallax.
+  // Facing, the look point on the side ahead, and the horizontal parallax.
   auto& layers = r.backgrounds().layer;
   if (run_direction == 1) {
     image_xscale = kPlayerScale;
     add = -kLookOffset;
-    if (wall == 0)
+    if (!wall)
       for (int l = 1; l <= 7; ++l)
         layers[static_cast<std::size_t>(l)].x -= kParallax[static_cast<std::size_t>(l)];
   } else {
     image_xscale = -kPlayerScale;
     add = kLookOffset;
-    if (wall == 0 && !history_empty)
+    if (!wall && !history_empty)
       for (int l = 1; l <= 7; ++l)
         layers[static_cast<std::size_t>(l)].x += kParallax[static_cast<std::size_t>(l)];
   }
 
-  // 8-10: ground, gravity and the vertical move, closing the last pixels one by one.
-  in_air = r.place_meeting(*this, x, y + 1, tile_link) ? 0 : 1;
+  // Ground, gravity and the vertical move, closing the last pixels one by one.
+  in_air = !r.place_meeting(*this, x, y + 1, tile_link);
   if (vsp < kMaxFall) vsp += grav;
   if (r.place_meeting(*this, x, y + vsp, tile_link)) {
     for (int n = 0; n < kMaxGapPixels && !r.place_meeting(*this, x, y + sign(vsp), tile_link); ++n)
@@ -174,22 +175,22 @@ void obj_player::update_player() {
   }
   y += vsp;
 
-  // 11: vertical parallax from the view's top edge.
+  // Vertical parallax from the view's top edge.
   const double view_top = r.view(1).y;
   layers[6].y = 1200 - 0.01 * view_top;
   layers[5].y = 1200 - 0.015 * view_top;
   layers[4].y = layers[1].y = 1064 - 0.02 * view_top;
 
-  // 12: landing clears the jump puffs.
+  // Landing clears the jump puffs.
   if (r.place_meeting(*this, x, y + 1, tile_link)) r.each<obj_shadow>([&r](obj_shadow& s) { r.destroy(s); });
 
-  // 13: a wall ahead (a solid piece, or solid fill 32 px ahead) is met pixel by pixel.
+  // A wall ahead (a solid piece, or solid fill 32 px ahead) is met pixel by pixel.
   if (r.place_meeting(*this, x + hsp, y, tile_link) || solid_fill_at(fill_probe_x(x, hsp, add), y)) {
     close_gap();
     hsp = 0;
   }
 
-  // 14: the scroll. Past the end of the history the world stops and the runner walks.
+  // The scroll. Past the end of the history the world stops and the runner walks.
   if (history_empty && run_direction == -1) {
     if (r.count<obj_fork>() == 0) r.create<obj_fork>(x, y);
     x += hsp;
@@ -199,12 +200,13 @@ void obj_player::update_player() {
     scroll_world(-hsp);
   }
 
-  // 15-16
+  // A runner that could not move stands at a wall (layer 3 creeps on meanwhile); the run
+  // animation plays only on the ground.
   if (hsp == 0) {
-    wall = 1;
+    wall = true;
     layers[3].x -= kWallDrift;
   } else {
-    wall = 0;
+    wall = false;
   }
   image_speed = in_air ? 0 : kAnimationSpeed;
 }

@@ -9,12 +9,16 @@
 
 namespace runner {
 
-inline constexpr double kRunSpeed = 8;     // px per frame
-inline constexpr double kGravity = 0.5;    // px per frame per frame
-inline constexpr double kJumpSpeed = 12;   // px per frame, upward
-inline constexpr double kMaxFall = 10;     // gravity stops adding at this speed
-inline constexpr double kJumpCut = 1.5;    // a release divides the vertical speed by this
-inline constexpr double kLookOffset = 24;  // the solid-fill probe looks 32 px ahead
+// The runner's motion. A held jump (kJumpSpeed under kGravity) rises 138 px, a little over
+// four rows, and tops out in its 23rd frame; the chunks are built around that height.
+inline constexpr double kRunSpeed = 8;    // px per frame
+inline constexpr double kGravity = 0.5;   // px per frame per frame
+inline constexpr double kJumpSpeed = 12;  // px per frame, upward
+inline constexpr double kMaxFall = 10;    // gravity stops adding at this speed
+inline constexpr double kJumpCut = 1.5;   // a release divides the vertical speed by this
+// The look point stands this far ahead of the runner, px; with the 8-px step the solid-fill
+// probe (`fill_probe_x`) then tests the pixel 31 px ahead of its x.
+inline constexpr double kLookOffset = 24;
 inline constexpr double kPlayerScale = 4;
 inline constexpr double kTileCullX = -152;  // tiles reaching this x are deleted
 inline constexpr int kJumpHaptic = 0;
@@ -25,10 +29,10 @@ struct Movement {
   int run_direction = 1;
   double grav = kGravity;
   double jump = kJumpSpeed;
-  int in_air = 0;
-  int wall = 0;
+  bool in_air = false;  // nothing stands right under the runner
+  bool wall = false;    // the runner could not move this frame: it stands at a wall
   double vsp = 0;
-  int key_jump = 0;
+  bool key_jump = false;  // a jump was asked for this frame
 };
 
 class obj_player : public engine::Instance, public Movement {

@@ -177,7 +177,7 @@ void obj_player_die::on_draw(engine::Canvas& canvas) {
 void obj_player_die::draw_flood(engine::Canvas& canvas) {
   engine::Room& r = room();
   const engine::View& v = r.view(1);
-  const double longer = game(r).port == 1 ? v.h : v.w;
+  const double longer = game(r).port ? v.h : v.w;
   if (const engine::Sprite* wave = sprite(r, "s_soda_pop")) {
     for (double xx = v.x; xx <= v.x + kWaveCell + longer; xx += kWaveCell) {
       // Neighbouring cells show successive frames, so the row reads as one rolling wave.

@@ -17,7 +17,7 @@ void obj_shadow::on_create() {
   depth = -5;
   const obj_player* p = runner_of(room());
   if (!p) return;
-  if (p->wall == 1 && p->in_air == 1) {
+  if (p->wall && p->in_air) {
     // Off a wall: the puff lies against the wall, facing the new direction.
     image_angle = kWallJumpTurn;
     if (p->run_direction == 1) image_yscale = -kPieceScale;

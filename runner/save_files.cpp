@@ -1,4 +1,5 @@
 #include "runner/save_files.h"
+#include "runner/save_keys.h"
 
 #include <cmath>
 #include <iostream>
@@ -39,7 +40,7 @@ std::string amounts_text(const std::array<int, 5>& amounts) {
 }
 
 std::optional<std::array<int, 5>> read_amounts(const Map& m) {
-  auto text = m.text("ds");
+  auto text = m.text(key::pay_amounts);
   if (!text) return std::nullopt;
   auto list = engine::ds::List::read(*text);
   if (!list || list->size() != 5) return std::nullopt;
@@ -54,30 +55,30 @@ std::optional<std::array<int, 5>> read_amounts(const Map& m) {
 
 Map first_start_settings(double now, engine::Random& rng) {
   Map m;
-  m.set("score", 0);
-  m.set("charater", 0);
-  m.set("hi", 0);
-  m.set("com", 0);
-  m.set("tut", 1);
-  m.set("pay", 0);
-  m.set("spin", 0);
-  m.set("lock", 0);
-  m.set("audio", 1);
-  m.set("deaths", 0);
-  m.set("alarm", 1);
-  m.set("e", kTutorialEnd);
-  m.set("v", kTutorialVariant);
-  m.set("d", engine::date::inc_minute(now, 1));
-  m.set("pt", now);
-  m.set("pd", engine::date::inc_day(now, 1));
-  m.set("dn", 0);
-  m.set("ds", amounts_text(draw_amounts(rng, kFirstAmountRanges)));
+  m.set(key::score, 0);
+  m.set(key::charater, 0);
+  m.set(key::hi, 0);
+  m.set(key::com, 0);
+  m.set(key::tut, 1);
+  m.set(key::pay, 0);
+  m.set(key::spin, 0);
+  m.set(key::lock, 0);
+  m.set(key::audio, 1);
+  m.set(key::deaths, 0);
+  m.set(key::alarm, 1);
+  m.set(key::first_end, kTutorialEnd);
+  m.set(key::first_variant, kTutorialVariant);
+  m.set(key::video_date, engine::date::inc_minute(now, 1));
+  m.set(key::pay_time, now);
+  m.set(key::pay_date, engine::date::inc_day(now, 1));
+  m.set(key::pay_day, 0);
+  m.set(key::pay_amounts, amounts_text(draw_amounts(rng, kFirstAmountRanges)));
   return m;
 }
 
 Map first_start_characters() {
   Map m;
-  m.set("c", 0);
+  m.set(key::selected, 0);
   for (const auto& ch : kRoster) m.set(ch.id, 0);
   m.set(kRoster[0].id, 1);
   return m;
@@ -146,8 +147,8 @@ double read_date(const Map& m, std::string_view key, double fallback) {
 }
 
 std::pair<int, int> read_first_chunk(const Map& m, const chunks::ChunkLibrary& library) {
-  const int e = read_int(m, "e", 0, kJointHeights.back(), 0);
-  const int v = read_int(m, "v", 0, kTutorialVariant, 0);
+  const int e = read_int(m, key::first_end, 0, kJointHeights.back(), 0);
+  const int v = read_int(m, key::first_variant, 0, kTutorialVariant, 0);
   // Only a chunk the library holds can start a room: any other streams flat ground for ever.
   if (!library.find(chunk_name(kFirstChunkStart, e, v))) return {kTutorialEnd, kTutorialVariant};
   return {e, v};

@@ -18,8 +18,6 @@ using chunks::Cell;
 
 constexpr int kFirstRow = 1;
 constexpr int kLastRow = 30;
-constexpr int kStartTopRow = 17;
-constexpr int kStartStoneRow = 21;
 constexpr int kDirtKind = 12;
 constexpr int kStoneKind = 17;
 // The variants that the chain draws from; the tutorial chunk has a variant of its own.
@@ -149,19 +147,17 @@ ChunkName draw_first_chunk(const chunks::ChunkLibrary& library, engine::Random& 
 namespace {
 
 // Draws the chain's next name and appends it.
-void extend_chain(obj_game& g) {
-  Streaming& s = g.stream;
-  std::string name = draw_chunk_name(s.level_list, *game(g).chunks, g.room().rng(), s.last_start_level);
+void extend_chain(Streaming& s, const chunks::ChunkLibrary& library, engine::Random& rng) {
+  std::string name = draw_chunk_name(s.level_list, library, rng, s.last_start_level);
   s.level_list.push_back(name);
   if (auto parsed = parse_chunk_name(name)) s.last_start_level = parsed->end;
 }
 
 }  // namespace
 
-void init_levels(obj_game& g) {
+void init_levels(Streaming& s, const std::vector<std::string>& prefix, const chunks::ChunkLibrary& library,
+                 engine::Random& rng) {
   // The history starts empty and the chain is drawn afresh at every room start.
-  Streaming& s = g.stream;
-  const auto& prefix = game(g).chain_prefix;
   std::string first = prefix.empty() ? chunk_name(kFirstChunkStart, s.end_level, s.v) : prefix.front();
   s.level_list.push_back(first);
   s.current_level = first;
@@ -172,19 +168,17 @@ void init_levels(obj_game& g) {
     s.level_list.push_back(prefix[i]);
     if (auto p = parse_chunk_name(prefix[i])) s.last_start_level = p->end;
   }
-  while (static_cast<int>(s.level_list.size()) < Streaming::list_size) extend_chain(g);
+  while (static_cast<int>(s.level_list.size()) < Streaming::list_size) extend_chain(s, library, rng);
 }
 
-void print_block(obj_game& g) {
-  engine::Room& room = g.room();
-  const Streaming& s = g.stream;
+void print_block(engine::Room& room, const Streaming& s, bool tutorial) {
   const obj_player* p = runner_of(room);
   const bool right = !p || p->run_direction == 1;
   for (int r = 0; r < chunks::kRows; ++r) {
     const Cell cell =
         right ? s.creator[static_cast<std::size_t>(r)] : s.creator_b[static_cast<std::size_t>(r)];
     if (!chunks::creates_object(cell)) continue;
-    if (right && cell == kCoinKind && !g.run.tut) {
+    if (right && cell == kCoinKind && !tutorial) {
       // Two coins in five are kept outside the tutorial, drawn afresh at each emission.
       static constexpr int kKeep[] = {1, 0, 1, 0, 0};
       if (kKeep[room.rng().irandom(4)] == 0) continue;
@@ -255,15 +249,14 @@ void fore_read(Streaming& s) {
   }
 }
 
-void print_level(obj_game& g) {
-  engine::Room& room = g.room();
-  Streaming& s = g.stream;
+void print_level(engine::Room& room, Streaming& s, RunProgress& run) {
+  Game& host = game(room);
   obj_player* p = runner_of(room);
   if (!p || s.streaming_freed) return;
   // A frame in which the world stood still (blocked, or the runner walking by itself past
   // the history) moves no column and advances no clock.
-  const bool still = p->wall == 1 || p->walked;
-  if (!still && !game(g).services.platform->paused()) {
+  const bool still = p->wall || p->walked;
+  if (!still && !host.services.platform->paused()) {
     if (p->run_direction == 1) {
       if (s.step != -1) {
         if (s.step == 0) {
@@ -271,7 +264,7 @@ void print_level(obj_game& g) {
           s.print = false;
         } else if (s.step == s.case_lenght) {
           if (!s.print) {
-            extend_chain(g);
+            extend_chain(s, *host.chunks, room.rng());
             s.level_list.erase(0);
             s.print = true;
           }
@@ -288,13 +281,13 @@ void print_level(obj_game& g) {
         } else {
           --s.meter;
           s.step_backward = 0;
-          print_block(g);
+          print_block(room, s, run.tut);
         }
         ++s.step;
         back_read(room, s);
         s.clock = Streaming::clock_max;
       }
-      if (const chunks::Chunk* chunk = game(g).chunks->find(s.current_level)) chunk->run(s);
+      if (const chunks::Chunk* chunk = host.chunks->find(s.current_level)) chunk->run(s);
     } else {
       if (s.clock < Streaming::clock_max) {
         ++s.clock;
@@ -302,13 +295,13 @@ void print_level(obj_game& g) {
         ++s.step_backward;
         --s.step;
         fore_read(s);
-        print_block(g);
+        print_block(room, s, run.tut);
         s.clock = 0;
       }
     }
   }
   if (s.meter == 0) {
-    ++g.run.distance;
+    ++run.distance;
     s.meter = Streaming::meter_max;
   }
 }

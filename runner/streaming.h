@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chunks/chunk.h"
 #include "engine/core/room.h"
@@ -16,8 +17,6 @@
 
 namespace runner {
 
-class obj_game;
-
 inline constexpr double kColumnWidth = 32;
 inline constexpr double kRowTop = 850;        // y of row 0
 inline constexpr int kFirstChunkStart = 480;  // the start column's height, where every room begins
@@ -25,6 +24,10 @@ inline constexpr double kRecordX = -128;      // the recorder reads here
 inline constexpr double kReplayX = -120;      // replayed columns appear here
 inline constexpr int kPageColumns = 31;       // a history page holds at most this many columns
 inline constexpr int kCoinKind = 25;
+// The start floor, and the column streamed before the first chunk: a dirt top and, four
+// rows lower, a stone line.
+inline constexpr int kStartTopRow = 17;
+inline constexpr int kStartStoneRow = 21;
 
 inline constexpr double row_y(int row) {
   return kRowTop + kColumnWidth * row;
@@ -38,17 +41,21 @@ struct ChunkName {
 std::string chunk_name(int start, int end, int variant);
 std::optional<ChunkName> parse_chunk_name(std::string_view name);
 
-// The recorder's catalogue: the kinds it recognises, groups 1 to 10 in scan order.
+// The recorder's catalogue: the kinds it recognises, groups 1 to 10 in scan order (where
+// pieces of several of them cover a cell, the last one found is recorded).
 extern const std::array<int, 35> kCatalogueScan;
 
 void init_block_list(Streaming& s);
 void init_creator(Streaming& s);
-void init_levels(obj_game& g);
-// One frame of streaming in a run.
-void print_level(obj_game& g);
+// Draws the room's chain: the test's or harness's `prefix` first (else the first chunk the
+// save files name), then names from `library` up to the chain's full length.
+void init_levels(Streaming& s, const std::vector<std::string>& prefix, const chunks::ChunkLibrary& library,
+                 engine::Random& rng);
+// One frame of streaming in a run; every fifth new column adds a metre to the run's distance.
+void print_level(engine::Room& room, Streaming& s, RunProgress& run);
 // Emits one column: the buffer at the right edge running right, the replay buffer at the
-// left edge running left.
-void print_block(obj_game& g);
+// left edge running left. Outside the tutorial only some coins are kept.
+void print_block(engine::Room& room, const Streaming& s, bool tutorial);
 // Records the column at the left edge into the history and removes it.
 void back_read(engine::Room& room, Streaming& s);
 // Takes the next column to replay from the history.

@@ -18,7 +18,7 @@ struct VideoIds {
 inline constexpr VideoIds kVideoIos{"placeholder-ios-app-id", "placeholder-ios-reward-zone-id"};
 inline constexpr VideoIds kVideoOther{"placeholder-app-id", "placeholder-reward-zone-id"};
 
-constexpr VideoIds video_ids(int os) {
+constexpr VideoIds video_ids(OsGroup os) {
   return os == kOsIos ? kVideoIos : kVideoOther;
 }
 
@@ -39,15 +39,15 @@ inline constexpr std::array<ServiceId, 7> kAchievements{{
     {"Char30", "placeholder-android-achievement-Char30"},
 }};
 
-constexpr std::string_view for_platform(const ServiceId& s, int os) {
+constexpr std::string_view for_platform(const ServiceId& s, OsGroup os) {
   return os == kOsAndroid ? s.android_id : s.id;
 }
-constexpr std::string_view leaderboard_id(int os) {
+constexpr std::string_view leaderboard_id(OsGroup os) {
   return for_platform(kBestDistanceBoard, os);
 }
 // The identifier of the achievement the game calls `name` on platform `os`; a name that is
 // not listed above goes out as it is.
-constexpr std::string_view achievement_id(std::string_view name, int os) {
+constexpr std::string_view achievement_id(std::string_view name, OsGroup os) {
   for (const auto& a : kAchievements) {
     if (a.id == name) return for_platform(a, os);
   }
@@ -57,7 +57,7 @@ constexpr std::string_view achievement_id(std::string_view name, int os) {
 // The store page where the game is rated: one for Android, one for every other platform.
 inline constexpr std::string_view kStorePageAndroid = "https://example.com/zorbel-hop/store/android";
 inline constexpr std::string_view kStorePageOther = "https://example.com/zorbel-hop/store/ios";
-constexpr std::string_view store_page(int os) {
+constexpr std::string_view store_page(OsGroup os) {
   return os == kOsAndroid ? kStorePageAndroid : kStorePageOther;
 }
 

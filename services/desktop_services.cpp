@@ -4,18 +4,6 @@
 #include <utility>
 
 namespace services {
-namespace {
-
-// Puts a new T into `slot` and returns it by its own type.
-template <class T, class Base, class... Args>
-T& install(std::unique_ptr<Base>& slot, Args&&... args) {
-  auto made = std::make_unique<T>(std::forward<Args>(args)...);
-  T& ref = *made;
-  slot = std::move(made);
-  return ref;
-}
-
-}  // namespace
 
 DesktopServices make_desktop_services(const std::filesystem::path& workdir, bool online, bool headless) {
   Services s;

@@ -5,6 +5,7 @@
 // inspect their back ends.
 
 #include <memory>
+#include <utility>
 
 #include "services/achievements/achievements.h"
 #include "services/call_log.h"
@@ -30,5 +31,15 @@ struct Services {
   std::unique_ptr<Haptics> haptics;
   std::unique_ptr<Platform> platform;
 };
+
+// Puts a new T into one of the slots above and returns it by its own type, for the typed
+// view that sets it up and inspects it.
+template <class T, class Base, class... Args>
+T& install(std::unique_ptr<Base>& slot, Args&&... args) {
+  auto made = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *made;
+  slot = std::move(made);
+  return ref;
+}
 
 }  // namespace services

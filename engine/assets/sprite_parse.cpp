@@ -226,76 +226,96 @@ class Parser {
     in_.fail(def.line, "'" + def.name + "' is not closed by end");
   }
 
-  void sprite(const Line& head) {
-    expect_name_line(head, "sprite NAME");
+  // A definition of `kind` opened by the line `head` under `name`.
+  Definition open(Definition::Kind kind, const std::string& name, const Line& head) {
     Definition def;
-    def.kind = Definition::Kind::sprite;
-    def.name = head.tokens[1];
+    def.kind = kind;
+    def.name = name;
     def.path = in_.path();
     def.line = head.number;
-    int frames = 0;
+    return def;
+  }
+
+  // Reads the lines of a definition up to its "end": every kind takes "origin" and "mask",
+  // and `body` every other line it knows, returning false for one it does not; `expected`
+  // lists what may stand there, for the message about any other line.
+  template <class Body>
+  void block(Definition& def, std::string_view expected, Body&& body) {
     for (;;) {
       if (in_.done()) not_closed(def);
       const Line& line = in_.next();
       const std::string& kw = line.tokens[0];
       if (kw == "end") {
         in_.expect_tokens(line, 1, 1, "end");
-        break;
+        return;
       }
-      if (kw == "size") {
-        if (frames > 0) in_.fail(line, "size must come before the frames");
-        size(line, def);
-      } else if (kw == "origin") {
+      if (kw == "origin") {
         origin(line, def);
       } else if (kw == "mask") {
         mask(line, def);
-      } else if (kw == "frame" || kw == "frames") {
-        if (def.width == 0) in_.fail(line, "size must come before the frames");
-        int count = 1;
-        if (kw == "frames") {
-          in_.expect_tokens(line, 2, 2, "frames COUNT, then rows of COUNT pictures side by side");
-          count = in_.integer(line, 1, "frame count", 1, kMaxFrames);
-        }
-        if (frames + count > kMaxFrames) {
-          in_.fail(line, "more than " + std::to_string(kMaxFrames) + " frames");
-        }
-        if (static_cast<long>(frames + count) * def.width * def.height > kMaxPixels) {
-          in_.fail(line, "more than " + std::to_string(kMaxPixels) + " pixels in one sprite");
-        }
-        if (kw == "frame" && line.tokens.size() > 1) {
-          Step step;
-          step.kind = Step::Kind::copy;
-          step.line = line.number;
-          step.source = in_.integer(line, 1, "frame to copy", 0, kMaxFrames);
-          if (step.source >= frames) {
-            in_.fail(line, "frame " + std::to_string(step.source) + " does not exist yet (" +
-                               std::to_string(frames) + " so far)");
-          }
-          step.ops = ops(line, 2);
-          def.steps.push_back(std::move(step));
-          ++frames;
-        } else if (kw == "frame") {
-          Step step;
-          step.kind = Step::Kind::frame;
-          step.line = line.number;
-          step.image = rows(def.height, def.width, false, "frame " + std::to_string(frames));
-          def.steps.push_back(std::move(step));
-          ++frames;
-        } else {
-          side_by_side(def, count, line.number);
-          frames += count;
-        }
-      } else if (is_op(kw)) {
-        if (frames == 0) in_.fail(line, "a transform of every frame needs frames above it");
-        Step step;
-        step.kind = Step::Kind::ops;
-        step.line = line.number;
-        step.ops = ops(line, 0);
-        def.steps.push_back(std::move(step));
-      } else {
-        unknown(line, "size, origin, mask, frame, frames, a transform or end");
+      } else if (!body(line, kw)) {
+        unknown(line, expected);
       }
     }
+  }
+
+  void sprite(const Line& head) {
+    expect_name_line(head, "sprite NAME");
+    Definition def = open(Definition::Kind::sprite, head.tokens[1], head);
+    int frames = 0;
+    block(def, "size, origin, mask, frame, frames, a transform or end",
+          [&](const Line& line, const std::string& kw) {
+            if (kw == "size") {
+              if (frames > 0) in_.fail(line, "size must come before the frames");
+              size(line, def);
+            } else if (kw == "frame" || kw == "frames") {
+              if (def.width == 0) in_.fail(line, "size must come before the frames");
+              int count = 1;
+              if (kw == "frames") {
+                in_.expect_tokens(line, 2, 2, "frames COUNT, then rows of COUNT pictures side by side");
+                count = in_.integer(line, 1, "frame count", 1, kMaxFrames);
+              }
+              if (frames + count > kMaxFrames) {
+                in_.fail(line, "more than " + std::to_string(kMaxFrames) + " frames");
+              }
+              if (static_cast<long>(frames + count) * def.width * def.height > kMaxPixels) {
+                in_.fail(line, "more than " + std::to_string(kMaxPixels) + " pixels in one sprite");
+              }
+              if (kw == "frame" && line.tokens.size() > 1) {
+                Step step;
+                step.kind = Step::Kind::copy;
+                step.line = line.number;
+                step.source = in_.integer(line, 1, "frame to copy", 0, kMaxFrames);
+                if (step.source >= frames) {
+                  in_.fail(line, "frame " + std::to_string(step.source) + " does not exist yet (" +
+                                     std::to_string(frames) + " so far)");
+                }
+                step.ops = ops(line, 2);
+                def.steps.push_back(std::move(step));
+                ++frames;
+              } else if (kw == "frame") {
+                Step step;
+                step.kind = Step::Kind::frame;
+                step.line = line.number;
+                step.image = rows(def.height, def.width, false, "frame " + std::to_string(frames));
+                def.steps.push_back(std::move(step));
+                ++frames;
+              } else {
+                side_by_side(def, count, line.number);
+                frames += count;
+              }
+            } else if (is_op(kw)) {
+              if (frames == 0) in_.fail(line, "a transform of every frame needs frames above it");
+              Step step;
+              step.kind = Step::Kind::ops;
+              step.line = line.number;
+              step.ops = ops(line, 0);
+              def.steps.push_back(std::move(step));
+            } else {
+              return false;
+            }
+            return true;
+          });
     if (frames == 0) in_.fail(def.line, "sprite '" + def.name + "' has no frames");
     add(std::move(def));
   }
@@ -338,31 +358,14 @@ class Parser {
     in_.expect_tokens(head, 4, 4, "derive NEW from OLD");
     if (head.tokens[2] != "from") in_.fail(head, "expected: derive NEW from OLD");
     if (!asset_text::is_name(head.tokens[3])) in_.fail(head, "bad sprite name " + quoted(head.tokens[3]));
-    Definition def;
-    def.kind = Definition::Kind::derive;
-    def.name = head.tokens[1];
+    Definition def = open(Definition::Kind::derive, head.tokens[1], head);
     def.from = head.tokens[3];
-    def.path = in_.path();
-    def.line = head.number;
-    for (;;) {
-      if (in_.done()) not_closed(def);
-      const Line& line = in_.next();
-      const std::string& kw = line.tokens[0];
-      if (kw == "end") {
-        in_.expect_tokens(line, 1, 1, "end");
-        break;
-      }
-      if (kw == "origin") {
-        origin(line, def);
-      } else if (kw == "mask") {
-        mask(line, def);
-      } else if (is_op(kw)) {
-        auto more = ops(line, 0);
-        def.ops.insert(def.ops.end(), more.begin(), more.end());
-      } else {
-        unknown(line, "origin, mask, a transform or end");
-      }
-    }
+    block(def, "origin, mask, a transform or end", [&](const Line& line, const std::string& kw) {
+      if (!is_op(kw)) return false;
+      auto more = ops(line, 0);
+      def.ops.insert(def.ops.end(), more.begin(), more.end());
+      return true;
+    });
     add(std::move(def));
   }
 
@@ -384,11 +387,7 @@ class Parser {
 
   void blob(const Line& head) {
     expect_name_line(head, "blob NAME");
-    Definition def;
-    def.kind = Definition::Kind::blob;
-    def.name = head.tokens[1];
-    def.path = in_.path();
-    def.line = head.number;
+    Definition def = open(Definition::Kind::blob, head.tokens[1], head);
     BlobDef& b = def.blob;
     bool parts = false;
     auto lock_size = [&] {
@@ -398,21 +397,12 @@ class Parser {
       }
       parts = true;
     };
-    for (;;) {
-      if (in_.done()) not_closed(def);
-      const Line& line = in_.next();
-      const std::string& kw = line.tokens[0];
-      if (kw == "end") {
-        in_.expect_tokens(line, 1, 1, "end");
-        break;
-      }
+    constexpr std::string_view kExpected =
+        "size, origin, mask, like, fill, top, bottom, left, right, corner, notch or end";
+    block(def, kExpected, [&](const Line& line, const std::string& kw) {
       if (kw == "size") {
         if (parts) in_.fail(line, "size must come before the parts");
         size(line, def);
-      } else if (kw == "origin") {
-        origin(line, def);
-      } else if (kw == "mask") {
-        mask(line, def);
       } else if (kw == "like") {
         expect_name_line(line, "like BLOB");
         if (!b.like.empty()) in_.fail(line, "like is given twice");
@@ -451,9 +441,10 @@ class Parser {
             kw == "corner" ? b.corner[static_cast<std::size_t>(c)] : b.notch[static_cast<std::size_t>(c)];
         set_part(part, line, rows(n, n, true, kw + " " + line.tokens[1]));
       } else {
-        unknown(line, "size, origin, mask, like, fill, top, bottom, left, right, corner, notch or end");
+        return false;
       }
-    }
+      return true;
+    });
     if (def.width == 0) {
       def.width = 8;
       def.height = 8;

@@ -1,5 +1,5 @@
 #pragma once
-// The mixing channels and who may take one (D26): a free channel first; when all are busy,
+// The mixing channels and who may take one: a free channel first; when all are busy,
 // the playing sound of the lowest priority gives way if that priority is not above the
 // newcomer's; looping music is never displaced while it plays.
 

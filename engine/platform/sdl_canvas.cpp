@@ -49,6 +49,19 @@ struct SdlCanvas::Quad {
   bool flip_y = false;
   double angle = 0;                 // degrees, counter-clockwise
   double pivot_x = 0, pivot_y = 0;  // screen point the turn is about
+
+  // The area between the corners (ax, ay) and (bx, by), given in either order, mirrored
+  // along each axis that is flipped.
+  static Quad between(double ax, double ay, double bx, double by, bool flip_x, bool flip_y) {
+    Quad q;
+    q.left = std::min(ax, bx);
+    q.right = std::max(ax, bx);
+    q.top = std::min(ay, by);
+    q.bottom = std::max(ay, by);
+    q.flip_x = flip_x;
+    q.flip_y = flip_y;
+    return q;
+  }
 };
 
 std::unique_ptr<SdlCanvas> SdlCanvas::offscreen(int width, int height) {
@@ -202,13 +215,7 @@ void SdlCanvas::draw_sprite(const Sprite& s, int frame, double x, double y, doub
   const double bx = ox + (img->width - s.xorigin) * xscale;
   const double ay = oy - s.yorigin * yscale;
   const double by = oy + (img->height - s.yorigin) * yscale;
-  Quad q;
-  q.left = std::min(ax, bx);
-  q.right = std::max(ax, bx);
-  q.top = std::min(ay, by);
-  q.bottom = std::max(ay, by);
-  q.flip_x = xscale < 0;
-  q.flip_y = yscale < 0;
+  Quad q = Quad::between(ax, ay, bx, by, xscale < 0, yscale < 0);
   q.angle = angle;
   q.pivot_x = ox;
   q.pivot_y = oy;
@@ -221,13 +228,7 @@ void SdlCanvas::draw_sprite_stretched(const Sprite& s, int frame, double x, doub
   if (!img || w == 0 || h == 0) return;
   const double ax = x - offset_x_;
   const double ay = y - offset_y_;
-  Quad q;
-  q.left = std::min(ax, ax + w);
-  q.right = std::max(ax, ax + w);
-  q.top = std::min(ay, ay + h);
-  q.bottom = std::max(ay, ay + h);
-  q.flip_x = w < 0;
-  q.flip_y = h < 0;
+  const Quad q = Quad::between(ax, ay, ax + w, ay + h, w < 0, h < 0);
   copy(*img, 0, 0, img->width, img->height, q, tint, alpha);
 }
 
@@ -247,13 +248,7 @@ void SdlCanvas::draw_sprite_part(const Sprite& sheet, int left, int top, int w, 
   const double bx = ox + (cr - left) * xscale;
   const double ay = oy + (ct - top) * yscale;
   const double by = oy + (cb - top) * yscale;
-  Quad q;
-  q.left = std::min(ax, bx);
-  q.right = std::max(ax, bx);
-  q.top = std::min(ay, by);
-  q.bottom = std::max(ay, by);
-  q.flip_x = xscale < 0;
-  q.flip_y = yscale < 0;
+  const Quad q = Quad::between(ax, ay, bx, by, xscale < 0, yscale < 0);
   copy(*img, cl, ct, cr - cl, cb - ct, q, tint, alpha);
 }
 

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/core/instance.h"
+#include "runner/hud_pop.h"
 
 namespace runner::hazard_art {
 
 inline constexpr std::string_view kCoin = "s_coin";
-inline constexpr std::string_view kPop = "s_pop";
+inline constexpr std::string_view kPop = kPopSprite;
 inline constexpr std::string_view kSpike = "s_spike";
 inline constexpr std::string_view kCornChip = "s_cornchip_spike";
 inline constexpr std::string_view kFloater = "s_floater";

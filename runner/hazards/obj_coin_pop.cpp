@@ -21,7 +21,7 @@ void obj_coin_pop::on_create() {
   Parent::on_create();
   engine::Room& r = room();
   r.set_score(r.score() + 1);
-  hazard_art::set_sprite(*this, hazard_art::kPop);
+  hazard_art::set_sprite(*this, kPopSprite);
   image_index = 0;
   image_speed = kPopSpeed;
 }
@@ -31,7 +31,7 @@ void obj_coin_pop::on_animation_end() {
 }
 
 void obj_coin_pop::on_draw_gui(engine::Canvas& canvas) {
-  const engine::Sprite* pop = hazard_art::find(*this, hazard_art::kPop);
+  const engine::Sprite* pop = hazard_art::find(*this, kPopSprite);
   if (!pop || pop->frame_count() == 0) return;
   const int frame = static_cast<int>(std::floor(image_index)) % pop->frame_count();
   canvas.draw_sprite(*pop, frame, coin_pop_x(room(), room().score()), kPopY, kPopScale, kPopScale);

@@ -10,7 +10,7 @@ namespace runner {
 
 void obj_start_pop::on_create() {
   Parent::on_create();
-  hazard_art::set_sprite(*this, hazard_art::kPop);
+  hazard_art::set_sprite(*this, kPopSprite);
   image_index = 0;
   image_speed = kPopSpeed;
 }
@@ -20,10 +20,10 @@ void obj_start_pop::on_animation_end() {
 }
 
 void obj_start_pop::on_draw_gui(engine::Canvas& canvas) {
-  const engine::Sprite* pop = hazard_art::find(*this, hazard_art::kPop);
+  const engine::Sprite* pop = hazard_art::find(*this, kPopSprite);
   if (!pop || pop->frame_count() == 0) return;
   const int frame = static_cast<int>(std::floor(image_index)) % pop->frame_count();
-  canvas.draw_sprite(*pop, frame, kX, kPopY, kPopScale, kPopScale);
+  canvas.draw_sprite(*pop, frame, kBestPopX, kPopY, kPopScale, kPopScale);
 }
 
 }  // namespace runner

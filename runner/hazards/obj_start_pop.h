@@ -2,6 +2,7 @@
 // What the best-distance banner turns into when the runner dies: a burst over the distance
 // counter of the HUD.
 
+#include "runner/hud_pop.h"
 #include "runner/world/obj_move.h"
 
 namespace runner {
@@ -10,9 +11,6 @@ class obj_start_pop : public obj_move {
  public:
   static constexpr std::string_view kTypeName = "obj_start_pop";
   using Parent = obj_move;
-
-  // Over the first glyph of the distance counter.
-  static constexpr double kX = 26;  // px from the overlay's left
 
   void on_create() override;
   void on_animation_end() override;

@@ -1,24 +1,14 @@
 #pragma once
-// Lava surface (the other of kinds 21 and 23).
+// Lava surface, kind 23: a pool chunks place.
 
 #include "runner/terrain/obj_water_link.h"
-#include "runner/terrain/terrain_art.h"
 
 namespace runner {
 
-class obj_lava : public obj_water_link {
+class obj_lava : public liquid_surface<LavaLook, obj_lava, false> {
  public:
   static constexpr std::string_view kTypeName = "obj_lava";
   using Parent = obj_water_link;
-  void on_create() override {
-    Parent::on_create();
-    terrain_art::set_sprite(*this, terrain_art::kLavaSurface);
-  }
-  void on_alarm(int index) override {
-    Parent::on_alarm(index);
-    if (index != 0) return;
-    settle(engine::type_id<obj_lava>());
-  }
 };
 
 }  // namespace runner

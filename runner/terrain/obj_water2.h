@@ -3,25 +3,13 @@
 
 #include "runner/terrain/obj_water.h"
 #include "runner/terrain/obj_water_link.h"
-#include "runner/terrain/terrain_art.h"
-#include "runner/terrain/tile_sheets.h"
 
 namespace runner {
 
-class obj_water2 : public obj_water_link {
+class obj_water2 : public liquid_surface<WaterLook, obj_water, true> {
  public:
   static constexpr std::string_view kTypeName = "obj_water2";
   using Parent = obj_water_link;
-  void on_create() override {
-    Parent::on_create();
-    terrain_art::set_sprite(*this, terrain_art::kWaterSurface);
-  }
-  void on_alarm(int index) override {
-    Parent::on_alarm(index);
-    if (index != 0) return;
-    settle(engine::type_id<obj_water>());
-    close_below(tile_sheets::kWater);
-  }
 };
 
 }  // namespace runner

@@ -11,11 +11,9 @@ namespace services {
 enum class OsType { windows, macos, linux_desktop, android, ios };
 
 // The game's platform groups, its `os` value: every desktop is one group.
-inline constexpr int kOsDesktop = 0;
-inline constexpr int kOsAndroid = 1;
-inline constexpr int kOsIos = 2;
+enum OsGroup : int { kOsDesktop = 0, kOsAndroid = 1, kOsIos = 2 };
 
-constexpr int os_group(OsType type) {
+constexpr OsGroup os_group(OsType type) {
   switch (type) {
     case OsType::android:
       return kOsAndroid;
@@ -45,7 +43,7 @@ class Platform {
 
   virtual bool reachable() const = 0;
   virtual OsType os_type() const = 0;
-  int os_group() const { return services::os_group(os_type()); }
+  OsGroup os_group() const { return services::os_group(os_type()); }
   // True while the system holds the app in the background.
   virtual bool paused() const = 0;
   virtual Orientation orientation() const = 0;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets/game_assets.h"
-#include "tests/assets/asset_test_util.h"
+#include "tests/assets/inline_libraries.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/synth.h"
-#include "tests/assets/asset_test_util.h"
+#include "tests/assets/inline_libraries.h"
 
 namespace {
 

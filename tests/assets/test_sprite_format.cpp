@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/blob.h"
-#include "tests/assets/asset_test_util.h"
+#include "tests/assets/inline_libraries.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/gfx/recording_canvas.h"
-#include "tests/engine/test_canvas_sprites.h"
+#include "tests/engine/text_sprites.h"
 
 namespace {
 

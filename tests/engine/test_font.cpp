@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/font.h"
-#include "tests/engine/test_canvas_sprites.h"
+#include "tests/engine/text_sprites.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/gfx/recording_canvas.h"
 #include "engine/particles/particles.h"
-#include "tests/engine/test_canvas_sprites.h"
+#include "tests/engine/text_sprites.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/platform/png.h"
-#include "tests/engine/test_canvas_sprites.h"
+#include "tests/engine/text_sprites.h"
 
 namespace {
 

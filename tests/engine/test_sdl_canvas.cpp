@@ -9,7 +9,7 @@
 #include "engine/platform/png.h"
 #include "engine/platform/sdl_canvas.h"
 #include "engine/platform/sdl_window.h"
-#include "tests/engine/test_canvas_sprites.h"
+#include "tests/engine/text_sprites.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/platform/sdl_window.h"
-#include "tests/engine/test_canvas_sprites.h"
+#include "tests/engine/text_sprites.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "engine/world/tiles.h"
-#include "tests/engine/test_canvas_sprites.h"
+#include "tests/engine/text_sprites.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "tests/runner/runner_fixture.h"
+#include "tests/support/game_world.h"
+#include "tests/support/temp_dir.h"
 
 namespace zh_test {
 

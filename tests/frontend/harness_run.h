@@ -14,7 +14,8 @@
 
 #include "app/game_app.h"
 #include "app/options.h"
-#include "tests/runner/runner_fixture.h"
+#include "tests/support/game_world.h"
+#include "tests/support/temp_dir.h"
 
 namespace zh_test {
 

@@ -10,7 +10,8 @@
 #include "frontend/bubble.h"
 #include "runner/fonts.h"
 #include "runner/obj_hi_banner.h"
-#include "tests/runner/runner_fixture.h"
+#include "tests/support/game_world.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

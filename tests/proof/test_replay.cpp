@@ -7,7 +7,8 @@
 #include "chunks/catalogue.h"
 #include "chunks/chunk_file.h"
 #include "proof/replay.h"
-#include "tests/runner/runner_fixture.h"
+#include "tests/support/game_world.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "runner/hazards/obj_cannon_3.h"
 #include "runner/hazards/obj_explosion.h"
 #include "runner/terrain/obj_dirt_2.h"
-#include "test_hazard_fixture.h"
+#include "tests/runner/hazard_world.h"
 
 namespace {
 
@@ -96,12 +96,9 @@ TEST(Cannon, ItsBulletMoves10PixelsPerFrameAgainstTheScrollingTerrain) {
   HazardWorld h(/*still=*/false);
   // Far enough ahead that the runner reaches its box while the world scrolls.
   auto& cannon = h.make<runner::obj_cannon>(h.runner().x + 400, h.runner().y);
-  runner::obj_bullet* b = nullptr;
-  for (int f = 0; f < 60 && !b; ++f) {
-    h.frame();
-    b = h.room().first<runner::obj_bullet>();
-  }
-  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(h.play_until(
+      60, [&] { return h.room().first<runner::obj_bullet>() != nullptr; }, "bullet"));
+  runner::obj_bullet* b = h.room().first<runner::obj_bullet>();
   double gap = cannon.x - b->x;
   for (int f = 0; f < 10; ++f) {
     h.frame();

@@ -6,9 +6,10 @@
 #include "runner/init_game.h"
 #include "runner/obj_hi_banner.h"
 #include "runner/terrain/obj_dirt.h"
-#include "runner_fixture.h"
 #include "services/achievements/fake_achievements.h"
 #include "services/platform/fake_platform.h"
+#include "tests/support/game_world.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // rises from it and opens the results screen.
 #include <cmath>
 
-#include "death_world.h"
 #include "runner/death/obj_player_ghost.h"
 #include "runner/obj_player.h"
+#include "tests/runner/death_world.h"
 
 namespace {
 
@@ -67,13 +67,8 @@ TEST(DeathBody, TheGhostRisesFivePixelsAFrameAndGoesWhenItLeavesTheView) {
   d.w().frame();
   EXPECT_DOUBLE_EQ(ghost->y, y0 - 5);
   EXPECT_EQ(ghost->image_xscale, 4);
-  int frames = 0;
-  while (d.count("obj_player_ghost") > 0 && frames < 600) {
-    d.w().frame();
-    ++frames;
-  }
-  EXPECT_EQ(d.count("obj_player_ghost"), 0);
-  EXPECT_LT(frames, 600);
+  EXPECT_TRUE(d.play_until(
+      600, [&] { return d.count("obj_player_ghost") == 0; }, "ghost leaving the view"));
 }
 
 TEST(DeathBody, TheGhostUsesTheResultsScreensRetryButtonWhenThereIsOne) {
@@ -137,23 +132,22 @@ INSTANTIATE_TEST_SUITE_P(Rates, DeathPace,
                          ::testing::Values(PaceCase{60, 0.5, 18}, PaceCase{31, 0.5, 18}, PaceCase{30, 1, 9},
                                            PaceCase{15, 1, 9}));
 
-TEST(DeathBody, RunningLeftItEndsLyingAtMinusNinetyMirrored) {
-  DeathWorld d;
-  d.run(20);
-  d.die();
-  d.ctl().run.r_d = -1;
-  d.w().frames(80);
-  EXPECT_EQ(d.body()->image_xscale, -4);
-  EXPECT_NEAR(d.body()->image_angle, -90, 1e-3);
-}
-
-TEST(DeathBody, RunningRightItEndsLyingAtNinety) {
-  DeathWorld d;
-  d.run(20);
-  d.die();
-  d.w().frames(80);
-  EXPECT_EQ(d.body()->image_xscale, 4);
-  EXPECT_NEAR(d.body()->image_angle, 90, 1e-3);
+TEST(DeathBody, ItEndsLyingFacingTheWayTheRunnerRan) {
+  struct Case {
+    int direction;  // the runner's at its death
+    double xscale;
+    double angle;  // degrees
+  };
+  for (const Case& c : {Case{1, 4, 90}, Case{-1, -4, -90}}) {
+    SCOPED_TRACE(c.direction);
+    DeathWorld d;
+    d.run(20);
+    d.die();
+    d.ctl().run.r_d = c.direction;
+    d.w().frames(80);
+    EXPECT_EQ(d.body()->image_xscale, c.xscale);
+    EXPECT_NEAR(d.body()->image_angle, c.angle, 1e-3);
+  }
 }
 
 TEST(DeathBody, LayerThreeDriftsWhileTheBodyLies) {
@@ -187,7 +181,8 @@ TEST(DeathBody, LandsOnSolidFillWhereNoPieceStands) {
   const double top = body.y + 100;
   const engine::TileId t = d.room().tiles().add(*sheet, 0, 0, 8, 8, body.x - 16, top, 90);
   d.room().tiles().set_scale(t, 4, 4);
-  for (int f = 0; f < 60 && d.count("obj_player_ghost") == 0; ++f) d.w().frame();
+  ASSERT_TRUE(d.play_until(
+      60, [&] { return d.count("obj_player_ghost") > 0; }, "ghost"));
   ASSERT_EQ(d.count("obj_player_ghost"), 1);
   // Its feet, 24 px below its origin, rest on the tile's top edge.
   EXPECT_NEAR(d.body()->y + 24, top - 1, 1e-9);

@@ -2,12 +2,12 @@
 // ghost once they touch it.
 #include <vector>
 
-#include "death_world.h"
 #include "runner/death/accessory.h"
 #include "runner/death/obj_fedora.h"
 #include "runner/death/obj_knife.h"
 #include "runner/death/obj_player_ghost.h"
 #include "runner/death/obj_stash.h"
+#include "tests/runner/death_world.h"
 
 namespace {
 
@@ -116,8 +116,8 @@ TEST(Accessories, AnAccessoryThatNeverMeetsTheGhostFallsThroughTheGroundAndGoes)
   d.die();
   auto* hat = d.room().first<runner::obj_fedora>();
   hat->ox = hat->x = d.body()->x - 200;  // far beside the ghost's way up
-  for (int f = 0; f < 400 && d.room().count<runner::obj_fedora>() > 0; ++f) d.w().frame();
-  EXPECT_EQ(d.room().count<runner::obj_fedora>(), 0);
+  EXPECT_TRUE(d.play_until(
+      400, [&] { return d.room().count<runner::obj_fedora>() == 0; }, "end of the hat"));
 }
 
 }  // namespace

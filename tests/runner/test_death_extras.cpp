@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 
-#include "death_world.h"
 #include "runner/death/obj_fedora.h"
 #include "runner/death/obj_fortune_dead.h"
 #include "runner/death/obj_knife.h"
@@ -12,6 +11,7 @@
 #include "runner/obj_player.h"
 #include "runner/particle_scripts.h"
 #include "runner/roster.h"
+#include "tests/runner/death_world.h"
 
 namespace {
 
@@ -214,7 +214,9 @@ TEST(DeathExtras, TheSodaFloodRisesTowardTheViewsTopOnceTheGhostIsOut) {
   const engine::View& v = d.room().view(1);
   EXPECT_DOUBLE_EQ(d.body()->up, v.y + v.h) << "the surface waits at the view's bottom";
   EXPECT_TRUE(canvas.calls_of(engine::DrawCall::Kind::sprite, "s_soda_pop").empty());
-  while (d.body()->g == 1) d.w().frame();
+  ASSERT_TRUE(d.play_until(
+      600, [&] { return !d.body() || d.body()->g == 0; }, "landing of the can"));
+  ASSERT_NE(d.body(), nullptr);
   const double up = d.body()->up;
   canvas.clear();
   d.w().frame();

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "death_world.h"
 #include "runner/backgrounds.h"
 #include "runner/charater_effects.h"
 #include "runner/init_audio.h"
 #include "runner/obj_player.h"
 #include "runner/particle_scripts.h"
 #include "runner/terrain/tiling.h"
+#include "tests/runner/death_world.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "runner/terrain/obj_dirt_2.h"
 #include "runner/terrain/obj_water.h"
 #include "runner/world/obj_link.h"
-#include "test_hazard_fixture.h"
+#include "tests/runner/hazard_world.h"
 
 namespace {
 

@@ -7,8 +7,9 @@
 #include "runner/init_game.h"
 #include "runner/save_files.h"
 #include "runner/streaming.h"
-#include "runner_fixture.h"
-#include "test_chunks.h"
+#include "tests/support/columns.h"
+#include "tests/support/game_world.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "death_world.h"
 #include "runner/death/fortunes.h"
 #include "runner/death/obj_fortune_dead.h"
 #include "runner/death/obj_forture.h"
+#include "tests/runner/death_world.h"
 
 namespace {
 
@@ -58,15 +58,19 @@ TEST(Fortune, TheGongSoundsOnceAndTheHalvesPartAsTheyShould) {
   d.run(20);
   d.set_best(100);
   d.die();
-  for (int f = 0; f < 60 && d.room().count<runner::obj_forture>() == 0; ++f) d.w().frame();
+  ASSERT_TRUE(d.play_until(
+      60, [&] { return d.room().count<runner::obj_forture>() > 0; }, "fortune paper"));
   auto* paper = d.room().first<runner::obj_forture>();
-  ASSERT_NE(paper, nullptr);
   engine::RecordingCanvas& canvas = d.record();
   // Until it has come down to the middle of the view it stays closed.
-  while (paper->a == 0) {
-    EXPECT_EQ(paper->xx, 0);
-    d.w().frame();
-  }
+  ASSERT_TRUE(d.play_until(
+      600,
+      [&] {
+        if (paper->a != 0) return true;
+        EXPECT_EQ(paper->xx, 0);
+        return false;
+      },
+      "parting of the paper"));
   const engine::View& v = d.room().view(1);
   EXPECT_GT(paper->y, v.y + v.h / 2 - 5);
   EXPECT_NEAR(paper->x, v.x + v.w / 2, 0.01) << "in the middle, as the camera settles";
@@ -108,13 +112,14 @@ TEST(Fortune, TheDrawnTextIsTheChosenSaying) {
   d.run(20);
   d.set_best(100);
   d.die();
-  for (int f = 0; f < 60 && d.room().count<runner::obj_forture>() == 0; ++f) d.w().frame();
+  ASSERT_TRUE(d.play_until(
+      60, [&] { return d.room().count<runner::obj_forture>() > 0; }, "fortune paper"));
   auto* paper = d.room().first<runner::obj_forture>();
-  ASSERT_NE(paper, nullptr);
   paper->entry = 0;
   paper->str = std::string(runner::kFortunes[0].text);
   engine::RecordingCanvas& canvas = d.record();
-  for (int f = 0; f < 200 && paper->xxx <= 190; ++f) d.w().frame();
+  ASSERT_TRUE(d.play_until(
+      200, [&] { return paper->xxx > 190; }, "paper open wide"));
   canvas.clear();
   d.w().frame();
   EXPECT_TRUE(canvas.drew_text(runner::kFortunes[0].text));

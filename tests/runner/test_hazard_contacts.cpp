@@ -5,7 +5,7 @@
 #include "runner/hazards/obj_explosion.h"
 #include "runner/kinds.h"
 #include "runner/obj_player_die.h"
-#include "test_hazard_fixture.h"
+#include "tests/runner/hazard_world.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "runner/hazards/kind_hazard_b_right.h"
 #include "runner/hazards/obj_popper.h"
 #include "runner/hazards/obj_popper_2.h"
-#include "test_hazard_fixture.h"
+#include "tests/runner/hazard_world.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "runner/hazards/obj_spike_1.h"
 #include "runner/hazards/obj_spike_2.h"
 #include "runner/hazards/obj_spike_3.h"
-#include "test_hazard_fixture.h"
+#include "tests/runner/hazard_world.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "runner/terrain/obj_water.h"
 #include "runner/terrain/obj_water2.h"
 #include "runner/terrain/tiling.h"
-#include "test_hazard_fixture.h"
+#include "tests/runner/hazard_world.h"
 
 namespace {
 

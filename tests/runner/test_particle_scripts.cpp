@@ -1,7 +1,7 @@
 // The seven particle scripts as their callers rely on them: where each system stands, how
 // many particles it makes and when, and the handles it leaves.
-#include "death_world.h"
 #include "runner/particle_scripts.h"
+#include "tests/runner/death_world.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "runner/hazards/obj_coin_pop.h"
 #include "runner/hazards/obj_start_pop.h"
 #include "runner/obj_hi_banner.h"
-#include "test_hazard_fixture.h"
+#include "tests/runner/hazard_world.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ TEST(Coins, TheBestDistanceBannerBurstsOverTheDistanceCounterWhenTheRunnerDies) 
   h.frame();
   const auto bursts = canvas.calls_of(engine::DrawCall::Kind::sprite, "s_pop");
   ASSERT_FALSE(bursts.empty());
-  EXPECT_DOUBLE_EQ(bursts.back().x, runner::obj_start_pop::kX);
+  EXPECT_DOUBLE_EQ(bursts.back().x, runner::kBestPopX);
   EXPECT_DOUBLE_EQ(bursts.back().y, runner::kPopY);
   h.frames(40);
   EXPECT_EQ(h.room().count<runner::obj_start_pop>(), 0);

@@ -6,8 +6,9 @@
 #include "runner/terrain/obj_dirt.h"
 #include "runner/terrain/tiling.h"
 #include "runner/world/obj_move.h"
-#include "runner_fixture.h"
-#include "test_chunks.h"
+#include "tests/support/columns.h"
+#include "tests/support/flat_world.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -34,36 +35,27 @@ chunks::Chunk wall_chunk(int at = 12, int columns = 40) {
   return zh_test::make_chunk("level_480_480_1", cols);
 }
 
-struct World {
-  TempDir dir;
-  chunks::ChunkLibrary lib;
-  std::unique_ptr<GameWorld> w;
-  explicit World(chunks::Chunk chunk) : lib(zh_test::library_of({std::move(chunk)})) {
-    GameWorld::Config cfg;
-    cfg.library = &lib;
-    cfg.chain = {"level_480_480_1"};
-    w = std::make_unique<GameWorld>(dir.path(), cfg);
-    w->frames(10);  // settle on the floor
-  }
-  runner::obj_player& p() { return *w->player(); }
+struct World : zh_test::FlatWorld {
+  explicit World(chunks::Chunk chunk) : FlatWorld(std::move(chunk)) {}
+  runner::obj_player& p() { return runner(); }
   // Runs until the runner stands against the wall.
   void run_to_wall() {
-    w->tap();
-    for (int f = 0; f < 600 && !(p().wall == 1 && p().in_air == 0); ++f) w->frame();
-    ASSERT_EQ(p().wall, 1);
+    w().tap();
+    ASSERT_TRUE(play_until(
+        600, [&] { return p().wall && !p().in_air; }, "runner standing at the wall"));
   }
 };
 
 TEST(Player, AFullJumpRises138PixelsAndTopsOutInThe23rdFrame) {
-  World s(zh_test::make_chunk("level_480_480_1", std::vector<Column>(30, flat_column())));
+  World s(zh_test::flat_chunk(30));
   const double ground = s.p().y;
-  ASSERT_EQ(s.p().in_air, 0);
-  s.w->frame(space(true));
+  ASSERT_FALSE(s.p().in_air);
+  s.w().frame(space(true));
   EXPECT_DOUBLE_EQ(s.p().y, ground - 11.5);  // the press frame already moves
   double top = s.p().y;
   int top_frame = 1;
   for (int f = 2; f <= 60; ++f) {
-    s.w->frame();
+    s.w().frame();
     if (s.p().y < top) {
       top = s.p().y;
       top_frame = f;
@@ -75,37 +67,37 @@ TEST(Player, AFullJumpRises138PixelsAndTopsOutInThe23rdFrame) {
 }
 
 TEST(Player, LettingGoCutsTheJump) {
-  World s(zh_test::make_chunk("level_480_480_1", std::vector<Column>(30, flat_column())));
-  s.w->frame(space(true));
-  s.w->frames(3);
+  World s(zh_test::flat_chunk(30));
+  s.w().frame(space(true));
+  s.w().frames(3);
   const double vsp = s.p().vsp;
-  s.w->frame(space(false));
+  s.w().frame(space(false));
   EXPECT_DOUBLE_EQ(s.p().vsp, vsp / 1.5 + 0.5);
 }
 
 TEST(Player, APressInTheAirAwayFromAWallDoesNothingAndIsNotRemembered) {
-  World s(zh_test::make_chunk("level_480_480_1", std::vector<Column>(30, flat_column())));
-  s.w->frame(space(true));
-  s.w->frames(5);
+  World s(zh_test::flat_chunk(30));
+  s.w().frame(space(true));
+  s.w().frames(5);
   const double vsp = s.p().vsp;
-  s.w->frame(space(true));
+  s.w().frame(space(true));
   EXPECT_DOUBLE_EQ(s.p().vsp, vsp + 0.5);
   // A press just before landing is forgotten: no jump when the ground comes.
-  for (int f = 0; f < 60 && s.p().in_air == 1; ++f) {
+  for (int f = 0; f < 60 && s.p().in_air; ++f) {
     if (s.p().vsp > 9)
-      s.w->frame(space(true));
+      s.w().frame(space(true));
     else
-      s.w->frame();
+      s.w().frame();
   }
-  s.w->frames(2);
-  EXPECT_EQ(s.p().in_air, 0);
+  s.w().frames(2);
+  EXPECT_FALSE(s.p().in_air);
   EXPECT_EQ(s.p().vsp, 0);
 }
 
 TEST(Player, AtAWallOnTheGroundAPressJumpsWithoutTurning) {
   World s(wall_chunk());
   s.run_to_wall();
-  s.w->frame(space(true));
+  s.w().frame(space(true));
   EXPECT_LT(s.p().vsp, 0);
   EXPECT_EQ(s.p().run_direction, 1);
 }
@@ -113,11 +105,11 @@ TEST(Player, AtAWallOnTheGroundAPressJumpsWithoutTurning) {
 TEST(Player, AtAWallInTheAirAPressTurnsTheRunAndJumps) {
   World s(wall_chunk());
   s.run_to_wall();
-  s.w->frame(space(true));
-  s.w->frames(6);
-  ASSERT_EQ(s.p().wall, 1);
-  ASSERT_EQ(s.p().in_air, 1);
-  s.w->frame(space(true));
+  s.w().frame(space(true));
+  s.w().frames(6);
+  ASSERT_TRUE(s.p().wall);
+  ASSERT_TRUE(s.p().in_air);
+  s.w().frame(space(true));
   EXPECT_EQ(s.p().run_direction, -1);
   EXPECT_DOUBLE_EQ(s.p().vsp, -11.5);
   EXPECT_EQ(s.p().image_xscale, -4);
@@ -127,21 +119,21 @@ TEST(Player, TheWorldStandsStillWhileTheRunnerIsBlocked) {
   World s(wall_chunk());
   s.run_to_wall();
   std::vector<double> before;
-  s.w->room().each<runner::obj_move>([&](runner::obj_move& m) { before.push_back(m.x); });
-  const int clock = s.w->ctl().stream.clock, step = s.w->ctl().stream.step;
-  const double distance = s.w->ctl().run.distance;
-  s.w->frames(20);
+  s.w().room().each<runner::obj_move>([&](runner::obj_move& m) { before.push_back(m.x); });
+  const int clock = s.w().ctl().stream.clock, step = s.w().ctl().stream.step;
+  const double distance = s.w().ctl().run.distance;
+  s.w().frames(20);
   std::vector<double> after;
-  s.w->room().each<runner::obj_move>([&](runner::obj_move& m) { after.push_back(m.x); });
+  s.w().room().each<runner::obj_move>([&](runner::obj_move& m) { after.push_back(m.x); });
   EXPECT_EQ(before, after);
-  EXPECT_EQ(s.w->ctl().stream.clock, clock);
-  EXPECT_EQ(s.w->ctl().stream.step, step);
-  EXPECT_EQ(s.w->ctl().run.distance, distance);
+  EXPECT_EQ(s.w().ctl().stream.clock, clock);
+  EXPECT_EQ(s.w().ctl().stream.step, step);
+  EXPECT_EQ(s.w().ctl().run.distance, distance);
   // The gap to the wall was closed pixel by pixel: the runner touches it exactly.
-  EXPECT_FALSE(
-      s.w->room().place_meeting(s.p(), s.p().x, s.p().y, *engine::TypeRegistry::get().find("obj_tile_link")));
-  EXPECT_TRUE(s.w->room().place_meeting(s.p(), s.p().x + 1, s.p().y,
-                                        *engine::TypeRegistry::get().find("obj_tile_link")));
+  EXPECT_FALSE(s.w().room().place_meeting(s.p(), s.p().x, s.p().y,
+                                          *engine::TypeRegistry::get().find("obj_tile_link")));
+  EXPECT_TRUE(s.w().room().place_meeting(s.p(), s.p().x + 1, s.p().y,
+                                         *engine::TypeRegistry::get().find("obj_tile_link")));
 }
 
 TEST(Player, AWallOfFillStopsTheRunnerOnThePixelGrid) {
@@ -158,9 +150,10 @@ TEST(Player, AWallOfFillStopsTheRunnerOnThePixelGrid) {
   }
   World s(zh_test::make_chunk("level_480_480_1", cols));
   s.run_to_wall();
-  s.w->room().each<runner::obj_move>([](runner::obj_move& m) { EXPECT_EQ(std::fmod(m.x, 8.0), 0.0) << m.x; });
+  s.w().room().each<runner::obj_move>(
+      [](runner::obj_move& m) { EXPECT_EQ(std::fmod(m.x, 8.0), 0.0) << m.x; });
   // The fill face stands one step (8 px) ahead of the runner's edge.
-  const auto& fill = s.w->room().tiles();
+  const auto& fill = s.w().room().tiles();
   EXPECT_NE(fill.find(runner::kSolidFillDepth, s.p().x + 24, s.p().y), engine::kNoTile);
   EXPECT_EQ(fill.find(runner::kSolidFillDepth, s.p().x + 23, s.p().y), engine::kNoTile);
 }

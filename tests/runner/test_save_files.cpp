@@ -11,7 +11,8 @@
 #include "runner/roster.h"
 #include "runner/save_files.h"
 #include "runner/streaming.h"
-#include "runner_fixture.h"
+#include "tests/support/game_world.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

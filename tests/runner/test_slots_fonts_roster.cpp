@@ -6,7 +6,8 @@
 #include "runner/fonts.h"
 #include "runner/init_audio.h"
 #include "runner/roster.h"
-#include "runner_fixture.h"
+#include "tests/support/game_world.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST(Display, TheViewsShortSideIsFiveHundredWhateverTheWindow) {
   w.frame();
   w.room().set_display_size(960, 540);
   w.frame();
-  EXPECT_EQ(w.host().port, 0);
+  EXPECT_FALSE(w.host().port);
   EXPECT_NEAR(w.room().view(1).h, 500, 1e-9);
 }
 

@@ -8,8 +8,9 @@
 #include "runner/terrain/obj_dirt.h"
 #include "runner/terrain/obj_dirt_2.h"
 #include "runner/world/obj_move.h"
-#include "runner_fixture.h"
-#include "test_chunks.h"
+#include "tests/support/columns.h"
+#include "tests/support/flat_world.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -42,44 +43,74 @@ int marker_of(const std::array<chunks::Cell, chunks::kRows>& cells) {
   return n;
 }
 
-struct StreamWorld {
-  TempDir dir;
-  chunks::ChunkLibrary lib;
-  std::unique_ptr<GameWorld> w;
-  explicit StreamWorld(chunks::ChunkLibrary l, int tut = 0) : lib(std::move(l)) {
-    GameWorld::Config cfg;
-    cfg.library = &lib;
-    cfg.chain = {"level_480_480_1"};
-    w = std::make_unique<GameWorld>(dir.path(), cfg);
-    w->cam()->tut = tut;
-    w->room().restart_room();
-    w->frame();
+constexpr int kCadence = runner::Streaming::clock_max + 1;  // frames from one emission to the next
+
+// A frame that moved the streaming clock from `before` to `after` was a forward emission
+// point (a column created at the right edge, one recorded at the left) or a backward one.
+bool forward_emission(int before, int after) {
+  return before == 0 && after == runner::Streaming::clock_max;
+}
+bool backward_emission(int before, int after) {
+  return before == runner::Streaming::clock_max && after == 0;
+}
+
+// The flat world on one chunk, restarted with the tutorial done unless asked otherwise.
+struct StreamWorld : zh_test::FlatWorld {
+  explicit StreamWorld(chunks::Chunk chunk, bool tutorial = false) : FlatWorld(std::move(chunk), 0) {
+    w().cam()->tut = tutorial ? 1 : 0;
+    room().restart_room();
+    frame();
   }
-  runner::obj_game& g() { return w->ctl(); }
-  // Plays until `n` more forward emission points have passed.
-  void emissions(int n) {
-    while (n > 0) {
+  runner::obj_game& g() { return ctl(); }
+  // Plays until `n` more forward emission points have passed, in no more frames than they
+  // take at the game's own cadence (and one emission's worth to spare).
+  ::testing::AssertionResult emissions(int n) {
+    const int limit = (n + 1) * kCadence;
+    for (int f = 0; f < limit; ++f) {
+      if (n == 0) return ::testing::AssertionSuccess();
       const int before = g().stream.clock;
-      w->frame();
-      if (before == 0 && g().stream.clock == 3) --n;
+      frame();
+      if (forward_emission(before, g().stream.clock)) --n;
     }
+    if (n == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << n << " forward emissions still to come, " << w().describe();
+  }
+  // Plays `n` more forward emission points, keeping the marker of the column each one
+  // recorded, or -1 where the page turn dropped it.
+  ::testing::AssertionResult record(int n, std::vector<int>& markers) {
+    for (int e = 0; e < n; ++e) {
+      const auto held = g().stream.back_list.size();
+      auto done = emissions(1);
+      if (!done) return done << " (" << markers.size() << " columns recorded)";
+      markers.push_back(g().stream.back_list.size() > held ? marker_of(last_recorded()) : -1);
+    }
+    return ::testing::AssertionSuccess();
+  }
+  // The cells of the column recorded last, rows 1 to 30.
+  std::array<chunks::Cell, chunks::kRows> last_recorded() {
+    const auto& items = g().stream.back_list.items();
+    std::array<chunks::Cell, chunks::kRows> cells{};
+    for (int r = 1; r <= 30 && static_cast<std::size_t>(r) <= items.size(); ++r)
+      cells[static_cast<std::size_t>(r)] =
+          static_cast<chunks::Cell>(items[items.size() - static_cast<std::size_t>(r)].number_or(0));
+    return cells;
   }
 };
 
 TEST(Streaming, EveryForwardEmissionFindsAColumnAtTheRecorder) {
-  StreamWorld s(zh_test::library_of({numbered_chunk("level_480_480_1", 50)}));
-  s.w->tap();
-  s.w->frames(40);  // the start floor reaches only from x 0: let it pass the recorder
-  for (int f = 0; f < 400; ++f) {
+  StreamWorld s(numbered_chunk("level_480_480_1", 50));
+  s.w().tap();
+  s.w().frames(40);  // the start floor reaches only from x 0: let it pass the recorder
+  for (int f = 0; f < 100 * kCadence; ++f) {
     const int before = s.g().stream.clock;
-    s.w->frame();
+    s.w().frame();
     // Every piece stays on the 8-pixel grid.
-    s.w->room().each<runner::obj_move>(
+    s.w().room().each<runner::obj_move>(
         [](runner::obj_move& m) { ASSERT_EQ(std::fmod(m.x, 8.0), 0.0) << m.x; });
-    if (before == 0 && s.g().stream.clock == 3) {
+    if (forward_emission(before, s.g().stream.clock)) {
       // The column at -128 was just read and removed; the next one stands at -96.
       bool next = false, further = false;
-      s.w->room().each<runner::obj_dirt>([&](runner::obj_dirt& d) {
+      s.w().room().each<runner::obj_dirt>([&](runner::obj_dirt& d) {
         next = next || d.x == runner::kRecordX + 32;
         further = further || d.x < runner::kRecordX + 32;
       });
@@ -90,22 +121,11 @@ TEST(Streaming, EveryForwardEmissionFindsAColumnAtTheRecorder) {
 }
 
 TEST(Streaming, EveryColumnIsBuiltAndRecordedOnceInOrder) {
-  StreamWorld s(zh_test::library_of({numbered_chunk("level_480_480_1", 60)}));
-  s.w->tap();
+  StreamWorld s(numbered_chunk("level_480_480_1", 60));
+  s.w().tap();
   std::vector<int> read;
-  while (read.size() < 150) {
-    const int before = s.g().stream.clock;
-    const auto held = s.g().stream.back_list.size();
-    s.w->frame();
-    if (before == 0 && s.g().stream.clock == 3 && s.g().stream.back_list.size() > held) {
-      const auto& items = s.g().stream.back_list.items();
-      std::array<chunks::Cell, chunks::kRows> cells{};
-      for (int r = 1; r <= 30; ++r)
-        cells[static_cast<std::size_t>(r)] =
-            static_cast<chunks::Cell>(items[items.size() - static_cast<std::size_t>(r)].number_or(0));
-      read.push_back(marker_of(cells));
-    }
-  }
+  ASSERT_TRUE(s.record(155, read));
+  std::erase(read, -1);  // the page turns keep a column out of the history
   // After the start floor (unnumbered), the chunk's columns 1..60 pass the recorder one by
   // one, then the chunk comes again; a page turn drops one read in 32 from the history.
   std::size_t first = 0;
@@ -120,47 +140,31 @@ TEST(Streaming, EveryColumnIsBuiltAndRecordedOnceInOrder) {
 }
 
 TEST(Streaming, TheFifthForwardEmissionIsTheFirstMetre) {
-  StreamWorld s(zh_test::library_of({numbered_chunk("level_480_480_1", 50)}));
-  s.w->tap();
-  s.emissions(4);
+  StreamWorld s(numbered_chunk("level_480_480_1", 50));
+  s.w().tap();
+  ASSERT_TRUE(s.emissions(4));
   EXPECT_EQ(s.g().run.distance, 0);
-  s.emissions(1);
+  ASSERT_TRUE(s.emissions(1));
   EXPECT_EQ(s.g().run.distance, 1);
-  s.emissions(495);
+  ASSERT_TRUE(s.emissions(495));
   EXPECT_EQ(s.g().run.distance, 100);
 }
 
 TEST(Streaming, TheHistoryReplaysItsTwoPagesInOrder) {
   // Chunk columns numbered 1..; the first recorded columns are the start floor (number 0).
-  StreamWorld s(zh_test::library_of({numbered_chunk("level_480_480_1", 60)}));
-  s.w->tap();
+  StreamWorld s(numbered_chunk("level_480_480_1", 60));
+  s.w().tap();
   // Let the start floor pass the recorder, then number the recorded columns R1.. from the
   // first chunk column read.
-  std::vector<int> recorded;  // marker of each column read, in order
-  while (recorded.size() < 40) {
-    const int before = s.g().stream.clock;
-    const auto top = s.g().stream.back_list.size();
-    s.w->frame();
-    if (before == 0 && s.g().stream.clock == 3) {
-      if (s.g().stream.back_list.size() > top) {
-        std::array<chunks::Cell, chunks::kRows> cells{};
-        const auto& items = s.g().stream.back_list.items();
-        for (int r = 1; r <= 30; ++r)
-          cells[static_cast<std::size_t>(r)] =
-              static_cast<chunks::Cell>(items[items.size() - static_cast<std::size_t>(r)].number_or(0));
-        recorded.push_back(marker_of(cells));
-      } else {
-        recorded.push_back(-1);  // dropped at the page turn
-      }
-    }
-  }
+  std::vector<int> recorded;  // marker of each column read, in order; -1 dropped at a page turn
+  ASSERT_TRUE(s.record(40, recorded));
   ASSERT_EQ(recorded[31], -1);  // R32 fell at the page turn
-  s.w->player()->run_direction = -1;
+  s.w().player()->run_direction = -1;
   std::vector<int> replayed;
-  for (int f = 0; f < 4 * 75; ++f) {
+  for (int f = 0; f < 75 * kCadence; ++f) {
     const int before = s.g().stream.clock;
-    s.w->frame();
-    if (before == 3 && s.g().stream.clock == 0) replayed.push_back(marker_of(s.g().stream.creator_b));
+    s.w().frame();
+    if (backward_emission(before, s.g().stream.clock)) replayed.push_back(marker_of(s.g().stream.creator_b));
   }
   // R40..R33, R31..R9, R9 again, R8..R1.
   std::vector<int> expected;
@@ -174,46 +178,42 @@ TEST(Streaming, TheHistoryReplaysItsTwoPagesInOrder) {
 }
 
 TEST(Streaming, ATurnRightAfterAnEmissionRebuildsTheColumnJustRecorded) {
-  StreamWorld s(zh_test::library_of({numbered_chunk("level_480_480_1", 60)}));
-  s.w->tap();
-  s.emissions(20);
-  const auto& items = s.g().stream.back_list.items();
-  std::array<chunks::Cell, chunks::kRows> last{};
-  for (int r = 1; r <= 30; ++r)
-    last[static_cast<std::size_t>(r)] =
-        static_cast<chunks::Cell>(items[items.size() - static_cast<std::size_t>(r)].number_or(0));
-  s.w->player()->run_direction = -1;
-  s.w->frame();
+  StreamWorld s(numbered_chunk("level_480_480_1", 60));
+  s.w().tap();
+  ASSERT_TRUE(s.emissions(20));
+  const auto last = s.last_recorded();
+  s.w().player()->run_direction = -1;
+  s.w().frame();
   EXPECT_EQ(s.g().stream.clock, 0);
   EXPECT_EQ(marker_of(s.g().stream.creator_b), marker_of(last));
   bool at_replay = false;
-  s.w->room().each<runner::obj_dirt_2>(
+  s.w().room().each<runner::obj_dirt_2>(
       [&](runner::obj_dirt_2& d) { at_replay = at_replay || d.x == runner::kReplayX; });
   EXPECT_EQ(at_replay, marker_of(last) != 0);
 }
 
 TEST(Streaming, PastTheHistoryTheWorldStopsTheRunnerWalksAndOneForkComes) {
-  StreamWorld s(zh_test::library_of({numbered_chunk("level_480_480_1", 60)}));
-  s.w->tap();
-  s.emissions(10);
-  s.w->player()->run_direction = -1;
-  for (int f = 0; f < 4 * 20; ++f) s.w->frame();
+  StreamWorld s(numbered_chunk("level_480_480_1", 60));
+  s.w().tap();
+  ASSERT_TRUE(s.emissions(10));
+  s.w().player()->run_direction = -1;
+  s.frames(20 * kCadence);
   ASSERT_TRUE(s.g().stream.back_list.empty() && s.g().stream.back_list_preload.empty());
-  const double x0 = s.w->player()->x;
+  const double x0 = s.w().player()->x;
   std::vector<double> dirt_before;
-  s.w->room().each<runner::obj_dirt>([&](runner::obj_dirt& d) { dirt_before.push_back(d.x); });
+  s.w().room().each<runner::obj_dirt>([&](runner::obj_dirt& d) { dirt_before.push_back(d.x); });
   const int clock = s.g().stream.clock, step = s.g().stream.step;
-  s.w->frames(4);
-  EXPECT_EQ(s.w->room().count<runner::obj_fork>(), 1);
-  EXPECT_LT(s.w->player()->x, x0);
+  s.w().frames(kCadence);
+  EXPECT_EQ(s.w().room().count<runner::obj_fork>(), 1);
+  EXPECT_LT(s.w().player()->x, x0);
   std::vector<double> dirt_after;
-  s.w->room().each<runner::obj_dirt>([&](runner::obj_dirt& d) { dirt_after.push_back(d.x); });
+  s.w().room().each<runner::obj_dirt>([&](runner::obj_dirt& d) { dirt_after.push_back(d.x); });
   EXPECT_EQ(dirt_before, dirt_after);  // the world stood still
   EXPECT_EQ(s.g().stream.clock, clock);
   EXPECT_EQ(s.g().stream.step, step);
-  s.w->player()->run_direction = 1;
-  s.w->frame();
-  EXPECT_EQ(s.w->room().count<runner::obj_fork>(), 0);
+  s.w().player()->run_direction = 1;
+  s.w().frame();
+  EXPECT_EQ(s.w().room().count<runner::obj_fork>(), 0);
 }
 
 TEST(Streaming, CoinsAreThinnedToAboutTwoInFiveOutsideTheTutorial) {
@@ -227,16 +227,16 @@ TEST(Streaming, CoinsAreThinnedToAboutTwoInFiveOutsideTheTutorial) {
     cols.push_back(c);
   }
   for (int tut : {0, 1}) {
-    StreamWorld s(zh_test::library_of({zh_test::make_chunk("level_480_480_1", cols)}), tut);
-    s.w->tap();
+    StreamWorld s(zh_test::make_chunk("level_480_480_1", cols), tut == 1);
+    s.w().tap();
     int coin_cells = 0, coins = 0;
     for (int e = 0; e < 400; ++e) {
       const bool coin_due = s.g().stream.creator[15] == 25;
-      s.emissions(1);
+      ASSERT_TRUE(s.emissions(1));
       if (coin_due && s.g().stream.step_backward == 0) {
         ++coin_cells;
         bool made = false;
-        s.w->room().each(*coin, [&](engine::Instance& c) { made = made || c.x == s.w->room().width(); });
+        s.w().room().each(*coin, [&](engine::Instance& c) { made = made || c.x == s.w().room().width(); });
         coins += made ? 1 : 0;
       }
     }
@@ -303,14 +303,14 @@ TEST(Streaming, AnEmptyLibraryNeitherCrashesNorHangs) {
 }
 
 TEST(Streaming, APausedAppFreezesTheClockStepAndChain) {
-  StreamWorld s(zh_test::library_of({numbered_chunk("level_480_480_1", 60)}));
-  s.w->tap();
-  s.emissions(12);
-  s.w->frame();
+  StreamWorld s(numbered_chunk("level_480_480_1", 60));
+  s.w().tap();
+  ASSERT_TRUE(s.emissions(12));
+  s.w().frame();
   const int clock = s.g().stream.clock, step = s.g().stream.step;
   const std::string current = s.g().stream.current_level;
-  s.w->fakes().platform.set_paused(true);
-  s.w->frames(10);
+  s.w().fakes().platform.set_paused(true);
+  s.w().frames(10);
   EXPECT_EQ(s.g().stream.clock, clock);
   EXPECT_EQ(s.g().stream.step, step);
   EXPECT_EQ(s.g().stream.current_level, current);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runner/kinds.h"
@@ -26,7 +27,7 @@
 #include "runner/terrain/obj_water.h"
 #include "runner/terrain/obj_water2.h"
 #include "runner/terrain/tiling.h"
-#include "tests/runner/test_terrain_fixture.h"
+#include "tests/runner/terrain_room.h"
 
 namespace {
 
@@ -126,27 +127,46 @@ TEST(TerrainPieces, DirtTopUnderAPoolLooksWet) {
   }
 }
 
-TEST(TerrainPieces, DirtTopElsewhereLooksDry) {
-  TerrainRoom t;
-  t.make<obj_water>(320, row_y(15));  // two cells up: not this cell's pool
-  expect_shares(shares([&]() -> engine::Instance& { return t.make<obj_dirt>(320, row_y(17)); }, kDraws),
-                {{"s_dirt_dry_1", 0.2}, {"s_dirt_dry_2", 0.2}, {"s_dirt_dry_3", 0.4}, {"s_dirt_dry_4", 0.2}});
-}
+// How a piece draws its look at its creation, with a water surface `pool_rows` rows above
+// it (0 for none).
+struct LookCase {
+  std::string_view object;
+  int row;
+  int pool_rows;
+  std::map<std::string, double> shares;
+};
+const LookCase kLookCases[] = {
+    // A pool two cells up is not this cell's pool: the top stays dry.
+    {"obj_dirt",
+     17,
+     2,
+     {{"s_dirt_dry_1", 0.2}, {"s_dirt_dry_2", 0.2}, {"s_dirt_dry_3", 0.4}, {"s_dirt_dry_4", 0.2}}},
+    {"obj_dirt",
+     17,
+     0,
+     {{"s_dirt_dry_1", 0.2}, {"s_dirt_dry_2", 0.2}, {"s_dirt_dry_3", 0.4}, {"s_dirt_dry_4", 0.2}}},
+    {"obj_stone", 21, 0, {{"s_stone_1", 0.2}, {"s_stone_2", 0.2}, {"s_stone_3", 0.4}, {"s_stone_4", 0.2}}},
+    {"obj_dirt_2",
+     10,
+     0,
+     {{"s_dirt_dry_1", 0.25}, {"s_dirt_dry_2", 0.25}, {"s_dirt_dry_3", 0.25}, {"s_dirt_dry_4", 0.25}}},
+    {"obj_dirt_4",
+     10,
+     0,
+     {{"s_dirt_wet_1", 0.25}, {"s_dirt_wet_2", 0.25}, {"s_dirt_wet_3", 0.25}, {"s_dirt_wet_4", 0.25}}},
+};
 
-TEST(TerrainPieces, StoneFavoursItsThirdLook) {
-  TerrainRoom t;
-  expect_shares(shares([&]() -> engine::Instance& { return t.make<obj_stone>(320, row_y(21)); }, kDraws),
-                {{"s_stone_1", 0.2}, {"s_stone_2", 0.2}, {"s_stone_3", 0.4}, {"s_stone_4", 0.2}});
-}
-
-TEST(TerrainPieces, DirtBlocksDrawTheirLooksUniformly) {
-  TerrainRoom t;
-  expect_shares(
-      shares([&]() -> engine::Instance& { return t.make<obj_dirt_2>(320, row_y(10)); }, kDraws),
-      {{"s_dirt_dry_1", 0.25}, {"s_dirt_dry_2", 0.25}, {"s_dirt_dry_3", 0.25}, {"s_dirt_dry_4", 0.25}});
-  expect_shares(
-      shares([&]() -> engine::Instance& { return t.make<obj_dirt_4>(320, row_y(10)); }, kDraws),
-      {{"s_dirt_wet_1", 0.25}, {"s_dirt_wet_2", 0.25}, {"s_dirt_wet_3", 0.25}, {"s_dirt_wet_4", 0.25}});
+TEST(TerrainPieces, EachPieceDrawsItsLooksInTheirShares) {
+  for (const LookCase& c : kLookCases) {
+    SCOPED_TRACE(std::string(c.object) + " pool " + std::to_string(c.pool_rows));
+    TerrainRoom t;
+    if (c.pool_rows > 0) t.make<obj_water>(320, row_y(c.row - c.pool_rows));
+    const auto type = engine::TypeRegistry::get().find(c.object);
+    ASSERT_TRUE(type);
+    expect_shares(
+        shares([&]() -> engine::Instance& { return *t.room().create(*type, 320, row_y(c.row)); }, kDraws),
+        c.shares);
+  }
 }
 
 TEST(TerrainPieces, SinglePiecesShowTheirOwnSprites) {

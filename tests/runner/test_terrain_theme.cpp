@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "runner/terrain/kind_block_b_inset_47.h"
 #include "runner/terrain/kind_platform.h"
@@ -12,7 +13,8 @@
 #include "runner/terrain/obj_lava.h"
 #include "runner/terrain/obj_stone.h"
 #include "runner/terrain/tiling.h"
-#include "tests/runner/test_terrain_fixture.h"
+#include "runner/world/obj_link_change.h"
+#include "tests/runner/terrain_room.h"
 
 namespace {
 
@@ -71,42 +73,59 @@ TEST(TerrainTheme, TheThemeFollowsTheControllerBothWays) {
   EXPECT_EQ(shown(piece), own);
 }
 
-TEST(TerrainTheme, FestiveFormsOnlyForTheirSprites) {
-  TerrainRoom t;
-  obj_dirt_4& wet = t.make<obj_dirt_4>(320, row_y(10));
-  kind_platform& platform = t.make<kind_platform>(640, row_y(10));
-  obj_stone& stone = t.make<obj_stone>(960, row_y(10));
-  t.frames(3);
-  const std::string wet_own = shown(wet);
-  const std::string stone_own = shown(stone);
-  t.game().effects.chis = true;
-  t.frames(1);
-  EXPECT_EQ(shown(wet), wet_own);
-  EXPECT_TRUE(wet.chis);
-  EXPECT_EQ(shown(platform), "s_platform_chis");
-  EXPECT_EQ(shown(stone), stone_own + "_chis");
+// What a piece shows once a theme is on: its own sprite, its own sprite's themed form, or a
+// sprite of its own for the theme.
+struct ThemedForm {
+  enum Kind { own, own_themed, named } kind;
+  std::string name = "";
+};
+struct ThemeCase {
+  std::string_view object;
+  ThemedForm spooky;
+  ThemedForm festive;
+};
+const ThemeCase kThemeCases[] = {
+    {"obj_dirt_2", {ThemedForm::own_themed}, {ThemedForm::own_themed}},
+    {"obj_stone", {ThemedForm::own_themed}, {ThemedForm::own_themed}},
+    // The wet cap has no festive form.
+    {"obj_dirt_4", {ThemedForm::own_themed}, {ThemedForm::own}},
+    {"kind_platform", {ThemedForm::own_themed}, {ThemedForm::named, "s_platform_chis"}},
+    {"obj_lava", {ThemedForm::named, "s_lava_surface_spooky"}, {ThemedForm::own}},
+    // The inset keeps its look under both themes.
+    {"kind_block_b_inset_47", {ThemedForm::own}, {ThemedForm::own}},
+};
+
+std::string expected(const ThemedForm& form, const std::string& own, std::string_view suffix) {
+  switch (form.kind) {
+    case ThemedForm::own:
+      return own;
+    case ThemedForm::own_themed:
+      return own + std::string(suffix);
+    case ThemedForm::named:
+      break;
+  }
+  return form.name;
 }
 
-TEST(TerrainTheme, LiquidsTakeTheirSpookyForm) {
-  TerrainRoom t;
-  obj_lava& lava = t.make<obj_lava>(320, row_y(10));
-  t.game().effects.spook = true;
-  t.frames(4);
-  EXPECT_EQ(shown(lava), "s_lava_surface_spooky");
-}
-
-TEST(TerrainTheme, TheInsetIsExemptFromBothThemes) {
-  TerrainRoom t;
-  kind_block_b_inset_47& inset = t.make<kind_block_b_inset_47>(320, row_y(10));
-  t.frames(3);
-  t.game().effects.spook = true;
-  t.frames(1);
-  EXPECT_EQ(shown(inset), "s_block_inset");
-  EXPECT_TRUE(inset.spook);
-  t.game().effects.spook = false;
-  t.game().effects.chis = true;
-  t.frames(1);
-  EXPECT_EQ(shown(inset), "s_block_inset");
+TEST(TerrainTheme, EachPieceShowsItsFormOfEachTheme) {
+  for (const ThemeCase& c : kThemeCases) {
+    for (const bool spooky : {true, false}) {
+      SCOPED_TRACE(std::string(c.object) + (spooky ? " spooky" : " festive"));
+      TerrainRoom t;
+      const auto type = engine::TypeRegistry::get().find(c.object);
+      ASSERT_TRUE(type);
+      auto* piece = dynamic_cast<obj_link_change*>(t.room().create(*type, 320, row_y(10)));
+      ASSERT_NE(piece, nullptr);
+      t.frames(3);
+      const std::string own = shown(*piece);
+      (spooky ? t.game().effects.spook : t.game().effects.chis) = true;
+      t.frames(1);
+      EXPECT_EQ(shown(*piece),
+                spooky ? expected(c.spooky, own, "_spooky") : expected(c.festive, own, "_chis"));
+      // The flag is copied even where the look stays.
+      EXPECT_TRUE(spooky ? piece->spook : piece->chis);
+    }
+  }
 }
 
 TEST(TerrainTheme, APieceKeepsItsSpriteWhenNoThemedFormExists) {

@@ -17,7 +17,7 @@
 #include "runner/terrain/obj_water.h"
 #include "runner/terrain/obj_water2.h"
 #include "runner/terrain/tiling.h"
-#include "tests/runner/test_terrain_fixture.h"
+#include "tests/runner/terrain_room.h"
 
 namespace {
 

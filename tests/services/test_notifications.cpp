@@ -2,7 +2,7 @@
 
 #include "services/notifications/desktop_notifications.h"
 #include "services/notifications/fake_notifications.h"
-#include "tests/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace services {
 namespace {
@@ -14,7 +14,7 @@ constexpr double kDayLater = kPayTime + 23.0 / 24.0;
 class DesktopNotificationsTest : public ::testing::Test {
  protected:
   CallLog calls;
-  services_test::TempDir dir;
+  zh_test::TempDir dir;
 };
 
 TEST_F(DesktopNotificationsTest, ScheduledRemindersAreListedWithEverythingTheyCarry) {

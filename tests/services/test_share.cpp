@@ -8,7 +8,7 @@
 
 #include "services/share/desktop_share.h"
 #include "services/share/fake_share.h"
-#include "tests/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace services {
 namespace {
@@ -38,7 +38,7 @@ class DesktopShareTest : public ::testing::Test {
   }
 
   CallLog calls;
-  services_test::TempDir dir;
+  zh_test::TempDir dir;
   DesktopShare share{calls, dir.path()};
 };
 
@@ -103,7 +103,7 @@ TEST_F(DesktopShareTest, TheSharedTextNeverNamesAFile) {
 // A share copies the game's own pictures only: nothing from outside the save folder,
 // whether named by a path that climbs out, an absolute path, or a link inside the folder.
 TEST(DesktopShareImages, OnlyPlainFilesInsideTheSaveFolderAreShared) {
-  services_test::TempDir root;
+  zh_test::TempDir root;
   const fs::path saves = root.path() / "saves";
   const fs::path outside = root.path() / "outside";
   fs::create_directories(saves / "shots");

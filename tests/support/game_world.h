@@ -1,12 +1,12 @@
 #pragma once
 // A whole game in a test: the real room, objects and assets, fake outside services, a
-// recording audio back end, a fixed clock and seed, and a fresh working directory.
+// recording audio back end, a fixed clock and seed, in a working directory of its own.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,7 +68,10 @@ class GameWorld {
   runner::obj_player* player() { return runner::runner_of(*room_); }
   const std::filesystem::path& workdir() const { return workdir_; }
 
-  void frame(const engine::FrameInput& in = {}) { room_->run_frame(in); }
+  void frame(const engine::FrameInput& in = {}) {
+    room_->run_frame(in);
+    ++frames_run_;
+  }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
@@ -94,34 +97,43 @@ class GameWorld {
   engine::ds::Map settings() { return engine::ds::load_map(workdir_ / "settingdata.dat").map; }
   engine::ds::Map characters() { return engine::ds::load_map(workdir_ / "chardata.dat").map; }
 
+  // Where the game stands: what a test that waited in vain reports.
+  std::string describe() {
+    std::ostringstream o;
+    o << "after " << frames_run_ << " frames";
+    if (const runner::obj_game* g = runner::controller(*room_)) {
+      o << ": mode " << g->screen.game_mode << ", " << g->run.distance << " m, chunk "
+        << g->stream.current_level << " step " << g->stream.step << " clock " << g->stream.clock;
+    }
+    if (const runner::obj_player* p = player()) {
+      o << "; runner at (" << p->x << ", " << p->y << ") vsp " << p->vsp << " hsp " << p->hsp << " direction "
+        << p->run_direction << " in_air " << p->in_air << " wall " << p->wall;
+    } else {
+      o << "; no runner";
+    }
+    return o.str();
+  }
+
+  // Plays frames until `done()` holds, at most `limit` of them; fails with where the game
+  // stands when it never does, so a test that waits for a game state cannot hang.
+  template <class Done>
+  ::testing::AssertionResult play_until(int limit, Done&& done,
+                                        const std::string& what = "the awaited state") {
+    for (int f = 0; f < limit; ++f) {
+      if (done()) return ::testing::AssertionSuccess();
+      frame();
+    }
+    if (done()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no " << what << " within " << limit << " frames, " << describe();
+  }
+
  private:
   std::filesystem::path workdir_;
   services::FakeServices fakes_;
   engine::NullAudio audio_;
   std::unique_ptr<runner::Game> host_;
   std::unique_ptr<engine::Room> room_;
-};
-
-// A fresh, empty working directory per test.
-class TempDir {
- public:
-  TempDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // The process id keeps apart test runs of other checkouts on the same machine.
-    path_ = std::filesystem::temp_directory_path() / "zh_tests" /
-            (std::string(info ? info->test_suite_name() : "t") + "." + (info ? info->name() : "x") + "." +
-             std::to_string(::getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+  long long frames_run_ = 0;
 };
 
 }  // namespace zh_test

@@ -39,6 +39,12 @@ inline chunks::Chunk make_chunk(std::string name, const std::vector<Column>& col
   return chunk;
 }
 
+// The name of the chunk a flat-world test runs, and that chunk: flat ground all along.
+inline constexpr const char* kFlatChunk = "level_480_480_1";
+inline chunks::Chunk flat_chunk(int columns = 40) {
+  return make_chunk(kFlatChunk, std::vector<Column>(static_cast<std::size_t>(columns), flat_column()));
+}
+
 inline chunks::ChunkLibrary library_of(std::vector<chunks::Chunk> list) {
   chunks::ChunkLibrary lib;
   for (auto& c : list) lib.add(std::move(c));

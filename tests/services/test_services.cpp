@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "services/build_settings.h"
-#include "tests/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace services {
 namespace {
@@ -23,7 +23,7 @@ TEST(Services, EveryServiceOfABundleWritesToItsOneLog) {
 }
 
 TEST(Services, TheDesktopBundleIsOfflineAndHeadlessAsAsked) {
-  services_test::TempDir dir;
+  zh_test::TempDir dir;
   auto offline = make_desktop_services(dir.path(), false, true);
   EXPECT_FALSE(offline.services.platform->reachable());
   EXPECT_TRUE(offline.services.links->open("https://example.com/"));

@@ -7,7 +7,7 @@
 
 #include "services/links/desktop_links.h"
 #include "services/links/fake_links.h"
-#include "tests/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace services {
 namespace {
@@ -81,7 +81,7 @@ TEST_F(DesktopLinksTest, AHeadlessRunOnlyRecords) {
 // The real launcher hands its arguments to the program untouched: a shell would have run
 // the "touch" after the semicolon and split the name at the blank.
 TEST(SpawnDetached, RunsTheProgramWithoutAShell) {
-  services_test::TempDir dir;
+  zh_test::TempDir dir;
   const auto made = dir.path() / "a b; touch c";
   std::string why;
   ASSERT_TRUE(spawn_detached({"touch", made.string()}, why)) << why;
@@ -96,7 +96,7 @@ TEST(SpawnDetached, RunsTheProgramWithoutAShell) {
 
 // A program that cannot be run is a failure the caller hears of, with the reason.
 TEST(SpawnDetached, WhatCannotRunIsAFailureWithItsReason) {
-  services_test::TempDir dir;
+  zh_test::TempDir dir;
   const auto not_executable = dir.path() / "opener";
   std::ofstream(not_executable) << "#!/bin/sh\n";
   struct Case {
@@ -121,7 +121,7 @@ TEST(SpawnDetached, WhatCannotRunIsAFailureWithItsReason) {
 TEST(DesktopLinksOpener, AMissingOpenerFailsTheOpenAndIsLogged) {
   const char* old_path = std::getenv("PATH");
   const std::string saved = old_path ? old_path : "";
-  services_test::TempDir empty;
+  zh_test::TempDir empty;
   ::setenv("PATH", empty.path().c_str(), 1);
   CallLog calls;
   DesktopLinks links{calls, false};

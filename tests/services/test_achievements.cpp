@@ -4,7 +4,7 @@
 
 #include "services/achievements/desktop_achievements.h"
 #include "services/achievements/fake_achievements.h"
-#include "tests/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace services {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 class DesktopAchievementsTest : public ::testing::Test {
  protected:
   CallLog calls;
-  services_test::TempDir dir;
+  zh_test::TempDir dir;
 };
 
 TEST_F(DesktopAchievementsTest, SignInAlwaysSucceedsAndIsRememberedByTheNextLaunch) {

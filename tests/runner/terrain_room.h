@@ -13,8 +13,10 @@
 #include "runner/game.h"
 #include "runner/obj_game.h"
 #include "runner/room_layout.h"
+#include "runner/streaming.h"
 #include "runner/terrain/tiling.h"
 #include "services/fake_services.h"
+#include "tests/support/temp_dir.h"
 
 namespace terrain_test {
 
@@ -33,17 +35,13 @@ class t_theme_controller : public runner::obj_game {
   void on_key_release(engine::Key) override {}
 };
 
-// Row r of the streaming grid has its centre here; columns stand at multiples of a cell.
-inline double row_y(int r) {
-  return 850 + 32.0 * r;
-}
+using runner::row_y;
 
 class TerrainRoom {
  public:
   TerrainRoom()
       : host_(fakes_.services, no_chunks_),
-        room_(def(), engine::RoomDeps{&zh_assets::game_assets(), &audio_,
-                                      std::filesystem::temp_directory_path(), &host_}) {
+        room_(def(), engine::RoomDeps{&zh_assets::game_assets(), &audio_, dir_.path(), &host_}) {
     runner::register_terrain_types();
     engine::register_type<t_theme_controller>();
     room_.start();
@@ -84,6 +82,7 @@ class TerrainRoom {
     return d;
   }
 
+  zh_test::TempDir dir_;
   services::FakeServices fakes_ = services::make_fake_services();
   chunks::ChunkLibrary no_chunks_;
   runner::Game host_;
