@@ -7,7 +7,9 @@
 #include "frontend/picker/btn_cha_pick.h"
 #include "frontend/picker/obj_swipe_item.h"
 #include "frontend/picker/obj_swipe_menu.h"
+#include "frontend/reel/obj_pig_slot.h"
 #include "frontend/reel/obj_spin2win.h"
+#include "frontend/reel/reel_buttons.h"
 #include "frontend/results/obj_slice.h"
 #include "frontend/results/obj_win.h"
 #include "frontend/settings/settings_controls.h"
@@ -26,6 +28,11 @@ void register_types(runner::Game& host) {
   engine::register_type<obj_share>();
   engine::register_type<obj_win>();
   engine::register_type<obj_spin2win>();
+  engine::register_type<obj_stop>();
+  engine::register_type<obj_new_cha>();
+  engine::register_type<obj_win_again>();
+  engine::register_type<obj_share_new_cha>();
+  engine::register_type<obj_pig_slot>();
   engine::register_type<obj_payday>();
   engine::register_type<btn_charater>();
   engine::register_type<btn_settings>();
@@ -44,6 +51,10 @@ void register_types(runner::Game& host) {
   hooks.picker_button_x = [](const engine::Room& room) -> std::optional<double> {
     if (const btn_cha_pick* b = room.first<btn_cha_pick>()) return b->x;
     return std::nullopt;
+  };
+  hooks.reel_characters = [](const engine::Room& room) -> const engine::ds::Map* {
+    const obj_spin2win* reel = room.first<obj_spin2win>();
+    return reel ? &reel->cha : nullptr;
   };
   hooks.reward_choose_again = [](engine::Room& room) {
     room.each<obj_win>([](obj_win& w) { w.change = 0; });
