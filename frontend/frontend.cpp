@@ -4,6 +4,7 @@
 #include "frontend/overlay/obj_tut.h"
 #include "frontend/overlay/obj_update.h"
 #include "frontend/payday/obj_payday.h"
+#include "frontend/payday/payday_buttons.h"
 #include "frontend/picker/btn_cha_pick.h"
 #include "frontend/picker/obj_swipe_item.h"
 #include "frontend/picker/obj_swipe_menu.h"
@@ -34,6 +35,10 @@ void register_types(runner::Game& host) {
   engine::register_type<obj_share_new_cha>();
   engine::register_type<obj_pig_slot>();
   engine::register_type<obj_payday>();
+  engine::register_type<obj_pig>();
+  engine::register_type<obj_flip>();
+  engine::register_type<obj_continue>();
+  engine::register_type<obj_share_piggy>();
   engine::register_type<btn_charater>();
   engine::register_type<btn_settings>();
   engine::register_type<obj_achieve>();
