@@ -123,8 +123,12 @@ void obj_payday::draw_days(engine::Canvas& canvas) {
     style.halign = engine::HAlign::center;
     style.valign = engine::VAlign::middle;
     style.xscale = style.yscale = scale;
-    canvas.draw_text(sx, yy - kDayAmountAbove, "$" + std::to_string(pay_ds[static_cast<std::size_t>(i)]),
-                     style);
+    // White on a light pig needs a dark edge to read: the same text in black a pixel below.
+    const std::string amount = "$" + std::to_string(pay_ds[static_cast<std::size_t>(i)]);
+    style.color = engine::kBlack;
+    canvas.draw_text(sx, yy - kDayAmountAbove + scale, amount, style);
+    style.color = engine::kWhite;
+    canvas.draw_text(sx, yy - kDayAmountAbove, amount, style);
     if (i == cam->pay_dn) {
       style.font = &g->fonts.font_ex_small;
       style.xscale = style.yscale = kTodayScale;

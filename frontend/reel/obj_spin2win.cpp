@@ -278,6 +278,10 @@ void obj_spin2win::on_draw(engine::Canvas& canvas) {
     canvas.draw_sprite(*sp, pig_i, x, y - kPiggyLift, kReelScale, kReelScale);
   style.font = &g->fonts.font_ex_small_w;
   style.xscale = style.yscale = kReelScale;
+  // White on a light pig needs a dark edge to read: the same text in black a pixel below.
+  style.color = engine::kBlack;
+  canvas.draw_text(x, y - kPrizeCoinsAbove + kReelScale, "$" + std::to_string(amount), style);
+  style.color = engine::kWhite;
   canvas.draw_text(x, y - kPrizeCoinsAbove, "$" + std::to_string(amount), style);
 }
 
