@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "tests/frontend/reel_world.h"
 
 namespace zh_test {
@@ -165,6 +167,78 @@ TEST(PrizeReel, SpinAgainTakesOneHundredOnceAndAVideoAnswerRespinsFreeOnlyWhileA
   EXPECT_EQ(d.room().count<frontend::obj_stop>(), 1);
   EXPECT_EQ(d.reel().r + d.reel().p, 0) << "the respin has started";
   EXPECT_DOUBLE_EQ(d.room().score(), now_coins);
+}
+
+// The achievement posts of a character win with `owned` characters (the default included)
+// before it.
+std::map<std::string, double> posts_after_a_win(int owned) {
+  ReelWorld d(40 - owned, 0);
+  d.w().fakes().achievements.set_available(true);
+  d.w().fakes().services.calls->take();
+  d.stop_reel();
+  d.await_prize();
+  std::map<std::string, double> posts;
+  for (const services::Call& c : d.w().fakes().services.calls->take())
+    if (c.name == "post_achievement") posts[c.args[0].text()] = c.args[1].number_or(-1);
+  return posts;
+}
+
+TEST(PrizeReel, CharacterWinsPostTheCollectionAchievementsByCount) {
+  const auto tenth = posts_after_a_win(10);
+  EXPECT_DOUBLE_EQ(tenth.at("Char10"), 100);
+  EXPECT_DOUBLE_EQ(tenth.at("Char20"), 50);
+  EXPECT_NEAR(tenth.at("Char30"), 100.0 / 3, 1e-9);
+  const auto eleventh = posts_after_a_win(11);
+  EXPECT_EQ(eleventh.count("Char10"), 0u);
+  EXPECT_DOUBLE_EQ(eleventh.at("Char20"), 55);
+  EXPECT_EQ(posts_after_a_win(31).size(), 0u);
+}
+
+TEST(PrizeReel, ChooseStartsTheNextRoomOnTheTitleWithTheWonCharacter) {
+  ReelWorld d;
+  d.stop_reel();
+  d.await_prize();
+  const int won = d.reel().a;
+  frontend::obj_new_cha* centre = d.room().first<frontend::obj_new_cha>();
+  ASSERT_NE(centre, nullptr);
+  for (int f = 0; f < ReelWorld::kMaxWait && centre->c == 0; ++f) d.w().frame();
+  const int rooms = d.room().rooms_started();
+  d.tap(*centre);
+  d.w().frame();
+  EXPECT_EQ(d.room().rooms_started(), rooms + 1);
+  EXPECT_EQ(d.ctl().screen.game_mode, runner::mode_title);
+  EXPECT_EQ(d.ctl().chars.selected, won);
+  EXPECT_EQ(d.room().particles().system_count(), 0) << "no confetti left behind";
+}
+
+TEST(PrizeReel, EveryCoinChangeIsOnDiskTheFrameItHappens) {
+  ReelWorld d(-1, 15, 1000, 1);
+  auto on_disk = [&] { return d.w().settings().number_or("score", -1); };
+  EXPECT_DOUBLE_EQ(on_disk(), d.room().score());
+  int poured = 0;
+  for (int spin = 0; spin < 6; ++spin) {
+    d.stop_reel();
+    for (int f = 0; f < ReelWorld::kMaxWait && !d.reel().holding_result(); ++f) {
+      d.w().frame();
+      ASSERT_DOUBLE_EQ(on_disk(), d.room().score()) << "spin " << spin << ", frame " << f;
+    }
+    if (d.reel().pig == 1) {
+      ++poured;
+      frontend::obj_new_cha* centre = d.room().first<frontend::obj_new_cha>();
+      for (int f = 0; f < ReelWorld::kMaxWait && centre->c == 0; ++f) d.w().frame();
+      d.tap(*centre);
+      for (int f = 0; f < ReelWorld::kMaxWait && d.room().count<frontend::obj_pig_slot>() > 0; ++f) {
+        d.w().frame();
+        ASSERT_DOUBLE_EQ(on_disk(), d.room().score()) << "pouring, frame " << f;
+      }
+    }
+    frontend::obj_win_again* again = d.room().first<frontend::obj_win_again>();
+    for (int f = 0; f < ReelWorld::kMaxWait && (again->c == 0 || again->dis == 1); ++f) d.w().frame();
+    if (again->dis == 1) break;
+    d.tap(*again);
+    EXPECT_DOUBLE_EQ(on_disk(), d.room().score()) << "the respin's price";
+  }
+  EXPECT_GT(poured, 0) << "the seed gives a piggy among the spins";
 }
 
 }  // namespace
