@@ -127,6 +127,24 @@ TEST(Payday, ThePigPoursItsAmountOnlyAfterTheFlipHasRisenAndTheClaimSavesItOnce)
   EXPECT_EQ(d.room().count<frontend::obj_continue>(), 1);
 }
 
+TEST(Payday, TheToastHearsTheWholeAmountOnceAndAPassedDeadlineStillContinuesTheStreak) {
+  PaydayWorld d(1, 2, 125);
+  std::vector<double> told;
+  auto& hook = d.w().host().front_end.toast_added;
+  hook = [&told, old = hook](engine::Room& room, double amount) {
+    told.push_back(amount);
+    if (old) old(room, amount);
+  };
+  // The deadline passes while this room runs: it counts only at the next room start.
+  d.w().cam()->pay_date = d.room().clock().now() - 1;
+  d.await_flip();
+  d.press_anywhere();
+  d.await_claim();
+  d.w().frames(60);
+  EXPECT_EQ(told, (std::vector<double>{125}));
+  EXPECT_EQ(d.w().settings().number_or("dn", -1), 3);
+}
+
 TEST(Payday, ADoubleTapOnTheRewardOpensOnePayday) {
   PaydayWorld d;
   d.tap_room(d.win().x, d.win().y);

@@ -262,5 +262,61 @@ TEST(RewardRelease, ACompletedVideoMakesTheButtonChooseAgainWithTheNewCoins) {
   EXPECT_EQ(d.win().m, frontend::offer_spin);
 }
 
+TEST(RewardRelease, StillOffersOnlyTakeAFortunePaperDownAndStopTheSounds) {
+  for (const int offer : {frontend::offer_to_go, frontend::offer_countdown}) {
+    ResultsWorld d;
+    d.to_results();
+    d.choose({.coins = 10, .rate = 1});
+    d.win().m = offer;
+    d.room().create<runner::obj_forture>(0, 0);
+    d.w().fakes().services.calls->take();
+    const engine::Sound* loop = runner::sound(d.room(), "sound_coin");
+    ASSERT_NE(loop, nullptr);
+    d.audio().play(*loop, 1, true);
+    d.tap(d.win());
+    EXPECT_EQ(d.room().count<runner::obj_forture>(), 0) << offer;
+    EXPECT_FALSE(d.audio().is_playing(*loop)) << offer;
+    EXPECT_EQ(d.ctl().screen.game_mode, runner::mode_run) << offer;
+    EXPECT_TRUE(d.w().fakes().services.calls->take().empty()) << offer;
+  }
+}
+
+TEST(RewardOffer, APayTimeThatPassesWhileTheScreenIsUpTurnsTheOfferAndChimesOnce) {
+  ResultsWorld d;
+  d.to_results();
+  d.choose({.coins = 40, .pass_count = 0, .rate = 1, .pay_in_days = 2.0 / 86400});
+  d.win().tick = 0;
+  d.audio().clear_log();
+  int chimes = 0;
+  for (int f = 0; f < 400; ++f) {
+    d.w().frame();
+    for (const auto& p : d.audio().take_log()) chimes += p.name == "sound_offer_chime" ? 1 : 0;
+  }
+  EXPECT_EQ(d.win().m, frontend::offer_piggy_bank);
+  EXPECT_EQ(chimes, 1);
+}
+
+TEST(ResultsScreen, TheLeaderboardSignsInWhenNeededAndShowsTheBoardWhenItCan) {
+  struct Case {
+    bool logged_in;
+    bool available;
+    std::vector<std::string> calls;
+  };
+  for (const Case& c :
+       {Case{false, false, {"login"}}, Case{true, false, {}}, Case{true, true, {"show_leaderboard"}},
+        Case{false, true, {"login", "show_leaderboard"}}}) {
+    ResultsWorld d;
+    d.to_results();
+    d.w().fakes().achievements.set_logged_in(c.logged_in);
+    d.w().fakes().achievements.set_available(c.available);
+    d.w().fakes().services.calls->take();
+    d.tap(*d.first("obj_highscore"));
+    std::vector<std::string> got;
+    for (const services::Call& call : d.w().fakes().services.calls->take())
+      if (call.name == "login" || call.name == "show_leaderboard") got.push_back(call.name);
+    EXPECT_EQ(got, c.calls) << c.logged_in << c.available;
+  }
+}
+
 }  // namespace
 }  // namespace zh_test
