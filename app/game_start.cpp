@@ -264,6 +264,13 @@ void GameApp::connect_services() {
   }
   host_->app.save_screenshot = [this](const std::filesystem::path& path) {
     engine::SdlCanvas* canvas = offscreen_ ? offscreen_.get() : window_ ? &window_->canvas() : nullptr;
+    if (!canvas && null_canvas_ && room_) {
+      // A headless run that drew no pixels until now draws them from the next frame on,
+      // so a picture asked for again can be saved.
+      offscreen_ = engine::SdlCanvas::offscreen(options_.display_w, options_.display_h);
+      if (offscreen_) room_->set_canvas(offscreen_.get());
+      return false;
+    }
     if (!canvas) return false;
     std::string why;
     if (engine::save_new_png(canvas->read_pixels(), path, &why)) return true;

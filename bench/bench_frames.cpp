@@ -10,8 +10,11 @@
 #include "frontend/frontend.h"
 #include "frontend/overlay/obj_update.h"
 #include "frontend/picker/obj_swipe_item.h"
+#include "frontend/reel/obj_spin2win.h"
+#include "frontend/results/obj_win.h"
 #include "frontend/title/btn_charater.h"
 #include "runner/game.h"
+#include "runner/obj_cam.h"
 #include "runner/obj_game.h"
 #include "runner/obj_player.h"
 
@@ -146,5 +149,49 @@ void BM_TitleToastFrame(benchmark::State& state) {
   state.counters["toast_in"] = toast->showing() ? 1 : 0;
 }
 BENCHMARK(BM_TitleToastFrame)->Unit(benchmark::kMicrosecond);
+
+// A run that ends: the death body, the ghost and the whole results row with its reward
+// button choosing and drawing its offer, through the recording canvas.
+bool to_results(BenchGame& g) {
+  engine::FrameInput tap;
+  tap.pointer_pressed = true;
+  g.frame(tap);
+  for (int i = 0; i < 60; ++i) g.frame();
+  g.room->set_lives(0);
+  for (int i = 0; i < 150; ++i) g.frame();
+  return g.room->first<frontend::obj_win>() != nullptr;
+}
+
+void BM_ResultsFrame(benchmark::State& state) {
+  BenchGame g("results");
+  engine::RecordingCanvas canvas;
+  g.room->set_canvas(&canvas);
+  if (!to_results(g)) {
+    state.SkipWithError("no results screen");
+    return;
+  }
+  for (auto _ : state) g.frame();
+  state.counters["instances"] = g.room->instance_count();
+}
+BENCHMARK(BM_ResultsFrame)->Unit(benchmark::kMicrosecond);
+
+// The prize reel stepping freely through every locked character and its piggies, its
+// silhouettes drawn each frame, the stop button risen and waiting.
+void BM_ReelSpinFrame(benchmark::State& state) {
+  BenchGame g("reel");
+  engine::RecordingCanvas canvas;
+  g.room->set_canvas(&canvas);
+  if (!to_results(g)) {
+    state.SkipWithError("no results screen");
+    return;
+  }
+  runner::obj_game* ctl = runner::controller(*g.room);
+  ctl->screen.game_mode = runner::mode_spin;
+  g.room->create<frontend::obj_spin2win>(0, 0);
+  for (int i = 0; i < 120; ++i) g.frame();
+  for (auto _ : state) g.frame();
+  state.counters["entries"] = static_cast<double>(g.room->first<frontend::obj_spin2win>()->c_l.size());
+}
+BENCHMARK(BM_ReelSpinFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include "frontend/frontend.h"
 
 #include "engine/core/types.h"
-#include "frontend/btn_retry.h"
 #include "frontend/overlay/obj_tut.h"
 #include "frontend/overlay/obj_update.h"
+#include "frontend/payday/obj_payday.h"
+#include "frontend/payday/payday_buttons.h"
 #include "frontend/picker/btn_cha_pick.h"
 #include "frontend/picker/obj_swipe_item.h"
 #include "frontend/picker/obj_swipe_menu.h"
+#include "frontend/reel/obj_pig_slot.h"
+#include "frontend/reel/obj_spin2win.h"
+#include "frontend/reel/reel_buttons.h"
+#include "frontend/results/obj_slice.h"
+#include "frontend/results/obj_win.h"
 #include "frontend/settings/settings_controls.h"
 #include "frontend/title/btn_charater.h"
 #include "frontend/title/btn_settings.h"
@@ -18,6 +24,21 @@ namespace frontend {
 
 void register_types(runner::Game& host) {
   engine::register_type<btn_retry>();
+  engine::register_type<obj_slice>();
+  engine::register_type<obj_highscore>();
+  engine::register_type<obj_share>();
+  engine::register_type<obj_win>();
+  engine::register_type<obj_spin2win>();
+  engine::register_type<obj_stop>();
+  engine::register_type<obj_new_cha>();
+  engine::register_type<obj_win_again>();
+  engine::register_type<obj_share_new_cha>();
+  engine::register_type<obj_pig_slot>();
+  engine::register_type<obj_payday>();
+  engine::register_type<obj_pig>();
+  engine::register_type<obj_flip>();
+  engine::register_type<obj_continue>();
+  engine::register_type<obj_share_piggy>();
   engine::register_type<btn_charater>();
   engine::register_type<btn_settings>();
   engine::register_type<obj_achieve>();
@@ -35,6 +56,13 @@ void register_types(runner::Game& host) {
   hooks.picker_button_x = [](const engine::Room& room) -> std::optional<double> {
     if (const btn_cha_pick* b = room.first<btn_cha_pick>()) return b->x;
     return std::nullopt;
+  };
+  hooks.reel_characters = [](const engine::Room& room) -> const engine::ds::Map* {
+    const obj_spin2win* reel = room.first<obj_spin2win>();
+    return reel ? &reel->cha : nullptr;
+  };
+  hooks.reward_choose_again = [](engine::Room& room) {
+    room.each<obj_win>([](obj_win& w) { w.change = 0; });
   };
   hooks.toast_added = [](engine::Room& room, double amount) {
     if (obj_update* toast = room.first<obj_update>()) toast->added = amount;

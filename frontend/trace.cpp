@@ -9,6 +9,10 @@
 #include "frontend/overlay/obj_update.h"
 #include "frontend/picker/obj_swipe_item.h"
 #include "frontend/picker/obj_swipe_menu.h"
+#include "frontend/reel/obj_pig_slot.h"
+#include "frontend/reel/obj_spin2win.h"
+#include "frontend/results/obj_slice.h"
+#include "frontend/results/obj_win.h"
 #include "runner/game.h"
 #include "runner/obj_game.h"
 
@@ -61,6 +65,30 @@ std::string trace_json(const engine::Room& room) {
     }
     o << "]}";
   }
+  if (const obj_slice* slice = room.first<obj_slice>()) o << ", \"slice\": {\"m\": " << slice->m << "}";
+  if (const obj_win* w = room.first<obj_win>()) {
+    o << ", \"win\": {\"m\": " << w->m << ", \"dis\": " << w->dis << ", \"change\": " << w->change
+      << ", \"tick\": " << w->tick << ", \"label\": " << json_text(w->label()) << "}";
+  }
+  if (const obj_spin2win* reel = room.first<obj_spin2win>()) {
+    int piggies = 0;
+    for (const std::string& e : reel->c_l) piggies += e == kPiggyEntry ? 1 : 0;
+    o << ", \"reel\": {\"no\": " << reel->no << ", \"entry\": " << json_text(reel->entry())
+      << ", \"entries\": " << reel->c_l.size() << ", \"piggies\": " << piggies
+      << ", \"spin_speed\": " << json_number(reel->spin_speed) << ", \"s\": " << reel->s
+      << ", \"hold\": " << reel->hold << ", \"h\": " << reel->h << ", \"p\": " << reel->p
+      << ", \"pig\": " << reel->pig << ", \"amount\": " << reel->amount << ", \"flip\": " << reel->flip
+      << ", \"a\": " << reel->a << "}";
+  }
+  bool first_pig = true;
+  for (engine::Instance* i : room.all()) {
+    if (!i->is_a<PouringPig>()) continue;
+    const auto& pig = static_cast<const PouringPig&>(*i);
+    o << (first_pig ? ", \"pigs\": [" : ", ") << "{\"type\": " << json_text(type_name(pig))
+      << ", \"a\": " << pig.a << ", \"p_a\": " << pig.p_a << ", \"shaking\": " << pig.shaking << "}";
+    first_pig = false;
+  }
+  if (!first_pig) o << "]";
   o << "}";
   return o.str();
 }

@@ -348,7 +348,7 @@ TEST(EndOfRunSave, ATutorialRunEndsTheTutorialAtTwentyMetres) {
 
 namespace {
 
-TEST(Controller, ATapAfterTheGhostRisesStartsTheNextRun) {
+TEST(Controller, ATapOnRetryAfterTheGhostRisesStartsTheNextRun) {
   zh_test::TempDir dir;
   zh_test::GameWorld w(dir.path());
   w.tap();
@@ -356,8 +356,17 @@ TEST(Controller, ATapAfterTheGhostRisesStartsTheNextRun) {
   w.kill_runner();
   w.frames(120);  // the body lands and the ghost rises
   const int rooms = w.room().rooms_started();
-  ASSERT_EQ(w.room().count(*engine::TypeRegistry::get().find("btn_retry")), 1);
-  w.tap();
+  const engine::Instance* retry = w.room().first(*engine::TypeRegistry::get().find("btn_retry"));
+  ASSERT_NE(retry, nullptr);
+  const engine::View& v = w.room().view(1);
+  engine::FrameInput in;
+  in.pointer_x = (retry->x - v.x) * w.room().display_width() / v.w;
+  in.pointer_y = (retry->y - v.y) * w.room().display_height() / v.h;
+  in.pointer_pressed = in.pointer_held = true;
+  w.frame(in);
+  in.pointer_pressed = in.pointer_held = false;
+  in.pointer_released = true;
+  w.frame(in);
   EXPECT_EQ(w.room().rooms_started(), rooms + 1);
   EXPECT_NE(w.player(), nullptr);
   EXPECT_EQ(w.settings().number("deaths"), 1);

@@ -1,0 +1,113 @@
+#include "frontend/payday/payday_buttons.h"
+
+#include <cmath>
+
+#include "frontend/payday/obj_payday.h"
+#include "frontend/reel/obj_spin2win.h"
+#include "frontend/view_terms.h"
+#include "runner/game.h"
+#include "runner/obj_cam.h"
+#include "runner/obj_game.h"
+
+namespace frontend {
+
+void obj_pig::on_create() {
+  engine::Room& r = room();
+  const runner::obj_cam* cam = runner::carrier(r);
+  const int tier = cam ? std::clamp(cam->pay_dn, 0, 4) : 0;
+  const PiggyTier& t = kPiggyTiers[tier];
+  fill(cam ? static_cast<int>(cam->pay_amount) : 0, engine::Color::rgb(t.r, t.g, t.b));
+  r.create<obj_flip>(0, 0);
+}
+
+void obj_pig::on_step() {
+  engine::Room& r = room();
+  count_frame();
+  free_old_bursts(false);
+  obj_payday* screen = r.first<obj_payday>();
+  if (!screen) return;
+  const double cx = screen->x, cy = screen->y;
+  switch (a) {
+    case 0:
+      x = cx - kPigSide;
+      y = cy;
+      if (image_index >= 2) image_index = 0;
+      p = static_cast<int>(std::floor(image_index)) == 1 ? kPigBob : 0;
+      break;
+    case 1:
+      p = 0;
+      image_angle += (kPigUpright - image_angle) * kPigTurnEase;
+      if (image_angle > 90) x = cx + kPigSide;
+      if (image_angle < kPigPoursFrom) {
+        image_index = 2;
+        image_speed = 0;
+        break;
+      }
+      if (shaking <= -1) break;
+      if (s == 0) {
+        y += (cy + kPigDrop - y) * kPigTurnEase;
+        if (y > kPaydayPourBelow) s = 1;
+      } else if (s == 1) {
+        --shaking;
+        // The coins poured here are saved with the claim, once the pig is empty: a game
+        // left before that finds the same piggy bank ready again.
+        pour(false);
+        s = 2;
+      } else {
+        y += (cy - y) * kPigTurnEase;
+        if (y < cy + 1) {
+          if (shaking > 0) {
+            s = 0;
+          } else {
+            a = 2;
+            end_latest_burst();
+          }
+        }
+      }
+      break;
+    default: {
+      image_angle += (0 - image_angle) * kPigTurnEase;
+      if (image_angle < 90) x = cx - kPigSide;
+      if (image_angle < 1) {
+        if (b == 0) {
+          if (const auto& toast = runner::game(r).front_end.toast_added) toast(r, p_s);
+          b = 1;
+        }
+        const ViewTerms v = view_terms(r);
+        y += (v.H + kPigLeaveBelow - y) * kPigEase;
+        screen->a = 1;
+        if (y > v.H + kPigGoneBelow) r.destroy(*this);
+      }
+      break;
+    }
+  }
+}
+
+obj_flip::obj_flip()
+    : Button({.sprite = "s_flip",
+              .image_speed = kRestAnimation,
+              .rest_frame = 1,
+              .pressed_frame = -1,
+              .trigger = Trigger::press_anywhere,
+              .gone_below = kGoneBelowAnywhere}) {}
+
+void obj_flip::act() {
+  p = 1;
+  if (obj_pig* pig = room().first<obj_pig>())
+    if (pig->a == 0) pig->a = 1;
+}
+
+obj_continue::obj_continue() : Button({.sprite = "s_continue", .image_speed = kRestAnimation}) {}
+
+bool obj_continue::wanted() const {
+  const runner::obj_game* g = runner::controller(room());
+  return g && g->screen.game_mode == runner::mode_payday;
+}
+
+void obj_continue::act() {
+  room().restart_room();
+}
+
+obj_share_piggy::obj_share_piggy() : Button({.sprite = "s_share"}) {}
+
+}  // namespace frontend
