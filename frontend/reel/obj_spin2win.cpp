@@ -190,7 +190,7 @@ void obj_spin2win::win_character() {
   services::Achievements& ach = *runner::game(rm).services.achievements;
   if (ach.available()) {
     const double U = static_cast<double>(c_u.size());
-    const int os = g->display.os;
+    const services::OsGroup os = g->display.os;
     using services::build_settings::achievement_id;
     if (U <= 10) ach.post_achievement(achievement_id("Char10", os), U * 10);
     if (U <= 20) ach.post_achievement(achievement_id("Char20", os), U * 10 / 2);

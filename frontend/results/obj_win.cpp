@@ -205,7 +205,7 @@ void obj_win::ask_rating() {
   runner::Game& host = runner::game(r);
   if (host.services.dialog->ask("Zorbel Hop", "Rate me?")) {
     const runner::obj_game* g = runner::controller(r);
-    host.services.links->open(services::build_settings::store_page(g ? g->display.os : 0));
+    host.services.links->open(services::build_settings::store_page(g ? g->display.os : services::kOsDesktop));
     engine::ds::Map sett = runner::save::load_settings(host.game_file, r.clock().now(), r.rng());
     sett.set("rate", 1);
     runner::save::store(host.game_file, sett);

@@ -3,6 +3,7 @@
 // started, deaths on demand and the best distance to compare against.
 
 #include <string>
+#include <utility>
 
 #include "runner/obj_player_die.h"
 #include "runner/save_files.h"
@@ -11,8 +12,17 @@
 namespace zh_test {
 
 class DeathWorld : public FlatWorld {
+  static Options configured(const std::string& character, GameWorld::Config config) {
+    Options o = with(flat_chunk(), character, 10);
+    o.config = std::move(config);
+    return o;
+  }
+
  public:
   explicit DeathWorld(const std::string& character = "zorbel") : FlatWorld(character) {}
+  // With the seed, clock and display of `config`.
+  DeathWorld(const std::string& character, GameWorld::Config config)
+      : FlatWorld(configured(character, std::move(config))) {}
 
   // Taps to start the run (the tap also jumps), plays `frames` more and then on until the
   // runner is back on the ground.
