@@ -6,8 +6,10 @@
 
 namespace frontend {
 
-inline constexpr std::array<std::string_view, 12> kSpriteNames = {
-    "s_btn_charater", "s_btn_settings", "s_achieve",  "s_choose_btn", "s_locked",    "s_back_setting",
-    "s_nofi",         "s_tut",          "s_tut_hold", "s_tut_double", "s_tut_short", "s_tut_thumb"};
+inline constexpr std::array<std::string_view, 19> kSpriteNames = {
+    "s_btn_charater", "s_btn_settings", "s_achieve", "s_choose_btn", "s_locked",
+    "s_back_setting", "s_nofi",         "s_tut",     "s_tut_hold",   "s_tut_double",
+    "s_tut_short",    "s_tut_thumb",    "s_credit",  "s_retore",     "s_lock",
+    "s_mute",         "s_alarm",        "s_btn",     "s_sym"};
 
 }  // namespace frontend

@@ -11,7 +11,9 @@ namespace frontend {
 namespace {
 constexpr double kEase = 1.0 / 10.0;
 constexpr double kPanelHalfWidth = 200;
-constexpr double kPanelHalfHeight = 150;
+constexpr double kPanelHalfHeight = 170;
+// The title's middle, below the panel's top (px).
+constexpr double kTitleBelowTop = 34;
 constexpr double kTitleScale = 4;
 constexpr double kRim = 4;
 const engine::Color kPanelColour = engine::Color::rgb(60, 92, 230);
@@ -47,7 +49,7 @@ void obj_settings::on_draw(engine::Canvas& canvas) {
                    kPanelColour);
   if (g)
     canvas.draw_text(
-        x, y - kPanelHalfHeight + 40, "SETTINGS",
+        x, y - kPanelHalfHeight + kTitleBelowTop, "SETTINGS",
         {&g->fonts.font_big, engine::HAlign::center, engine::VAlign::middle, kTitleScale, kTitleScale});
 }
 

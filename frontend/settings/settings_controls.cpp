@@ -1,8 +1,6 @@
 #include "frontend/settings/settings_controls.h"
 
 #include "engine/core/types.h"
-#include "frontend/settings/obj_back_setting.h"
-#include "frontend/settings/obj_settings.h"
 
 namespace frontend {
 
@@ -13,9 +11,12 @@ void register_settings_types() {
   engine::register_type<obj_mute>();
   engine::register_type<obj_lock>();
   engine::register_type<obj_retore>();
+  engine::register_type<obj_alarm_2>();
   engine::register_type<obj_policy>();
   engine::register_type<obj_support>();
-  engine::register_type<obj_alarm_2>();
+  engine::register_type<obj_credits_text>();
+  engine::register_type<obj_t_vindo>();
+  engine::register_type<obj_t_gulm>();
 }
 
 }  // namespace frontend
