@@ -12,7 +12,8 @@ namespace frontend {
 void ThreePartButton::on_create() {
   sprite_index = runner::sprite(room(), "s_btn");
   image_speed = 0;
-  depth = kButtonDepth;
+  // Over the credits page, under BACK when the page carries one past it.
+  depth = kButtonDepth + 1;
   fit_hit_area();
 }
 

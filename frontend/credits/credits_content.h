@@ -1,7 +1,8 @@
 #pragma once
 // What the credits page says: the game's version, its two makers with their roles and
 // social handles, what it is built with, where its sounds come from, and its rights notice.
-// "#" breaks a line.
+// "#" breaks a line; the two empty lines before the title line leave room for the page's
+// marks.
 
 #include <string_view>
 

@@ -11,13 +11,14 @@ namespace frontend {
 namespace {
 constexpr double kEase = 1.0 / 10.0;
 constexpr double kPanelHalfWidth = 200;
-constexpr double kPanelHalfHeight = 170;
-// The title's middle, below the panel's top (px).
-constexpr double kTitleBelowTop = 34;
-constexpr double kTitleScale = 4;
+// Just short of the distance it hides above the view, so none of it shows then.
+constexpr double kPanelHalfHeight = 114;
+constexpr double kLip = 6;
 constexpr double kRim = 4;
 const engine::Color kPanelColour = engine::Color::rgb(60, 92, 230);
 const engine::Color kRimColour = engine::Color::rgb(28, 20, 38);
+const engine::Color kLightLip = engine::Color::rgb(76, 142, 224);
+const engine::Color kDarkLip = engine::Color::rgb(40, 52, 150);
 }  // namespace
 
 void obj_settings::on_create() {
@@ -42,15 +43,15 @@ void obj_settings::on_step() {
 }
 
 void obj_settings::on_draw(engine::Canvas& canvas) {
-  const runner::obj_game* g = runner::controller(room());
   canvas.fill_rect(x - kPanelHalfWidth - kRim, y - kPanelHalfHeight - kRim, x + kPanelHalfWidth + kRim,
                    y + kPanelHalfHeight + kRim, kRimColour);
   canvas.fill_rect(x - kPanelHalfWidth, y - kPanelHalfHeight, x + kPanelHalfWidth, y + kPanelHalfHeight,
                    kPanelColour);
-  if (g)
-    canvas.draw_text(
-        x, y - kPanelHalfHeight + kTitleBelowTop, "SETTINGS",
-        {&g->fonts.font_big, engine::HAlign::center, engine::VAlign::middle, kTitleScale, kTitleScale});
+  // A lighter lip along the top and a darker one along the bottom, as on the buttons.
+  canvas.fill_rect(x - kPanelHalfWidth, y - kPanelHalfHeight, x + kPanelHalfWidth,
+                   y - kPanelHalfHeight + kLip, kLightLip);
+  canvas.fill_rect(x - kPanelHalfWidth, y + kPanelHalfHeight - kLip, x + kPanelHalfWidth,
+                   y + kPanelHalfHeight, kDarkLip);
 }
 
 }  // namespace frontend
