@@ -1,6 +1,7 @@
 #include "frontend/settings/settings_controls.h"
 
 #include "engine/core/types.h"
+#include "frontend/reminders/obj_alarm.h"
 
 namespace frontend {
 
@@ -17,6 +18,7 @@ void register_settings_types() {
   engine::register_type<obj_credits_text>();
   engine::register_type<obj_t_vindo>();
   engine::register_type<obj_t_gulm>();
+  engine::register_type<obj_alarm>();
 }
 
 }  // namespace frontend
