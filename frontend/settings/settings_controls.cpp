@@ -2,6 +2,7 @@
 
 #include "engine/core/types.h"
 #include "frontend/reminders/obj_alarm.h"
+#include "frontend/share/obj_capture.h"
 
 namespace frontend {
 
@@ -19,6 +20,7 @@ void register_settings_types() {
   engine::register_type<obj_t_vindo>();
   engine::register_type<obj_t_gulm>();
   engine::register_type<obj_alarm>();
+  engine::register_type<obj_capture>();
 }
 
 }  // namespace frontend
