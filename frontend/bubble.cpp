@@ -13,15 +13,14 @@ constexpr int kRightCap = 2;
 constexpr int kPointer = 3;
 constexpr double kBubbleHeight = 44;  // px, the middle's height
 constexpr double kCapDrop = 44;       // caps and pointer hang from this far above the anchor
-constexpr double kTextLift = 56;      // the label's bottom stands this far above the anchor
-// The small font's cell keeps two rows under its capitals, for descenders and the larger
-// star marks. A label sinks by one of them, so that capitals and stars alike stand clear
-// of the bubble's rim (art pixels).
-constexpr double kLabelSink = 1;
-// A button's bubble: its middle starts this far right of the label's left end, ends where
-// the label does less the label's inset, and the right cap closes it just past the button.
+// The white inside the outline: the left cap's reaches this far left of its origin, the
+// right cap's this far right of its own, and the middle's rows are outlined alike at top
+// and bottom, so the inside's middle stands half the middle's height above the caps' origin.
+constexpr double kLeftCapWhite = 8;
+constexpr double kRightCapWhite = 4;
+// A button's bubble: its middle starts this far right of where it would start were it as
+// wide as the label, and the right cap closes it just past the button.
 constexpr double kButtonMiddleStart = 42;
-constexpr double kButtonLabelRight = 44;
 constexpr double kButtonRightCap = 48;
 // The toast's middle reaches this far left of its left cap, and its right cap stands this
 // far right of the text.
@@ -45,6 +44,15 @@ void draw_middle(engine::Canvas& canvas, const engine::Sprite& s, double x, doub
   canvas.draw_sprite_stretched(s, kMiddle, x, top, w, height * s.height / s.yorigin);
 }
 
+// The label with its visible pixels in the middle of the white between `left` and `right`
+// (px), whatever blank rows and columns its glyphs' frames carry.
+void draw_label(engine::Canvas& canvas, const engine::Font& font, double left, double right, double anchor_y,
+                std::string_view label) {
+  engine::TextStyle style{&font, engine::HAlign::center, engine::VAlign::middle, kBubbleScale, kBubbleScale};
+  style.box = engine::TextBox::ink;
+  canvas.draw_text((left + right) / 2, anchor_y - kCapDrop - kBubbleHeight / 2, label, style);
+}
+
 }  // namespace
 
 double label_width(const engine::Room& room, std::string_view label) {
@@ -58,12 +66,12 @@ void draw_button_bubble(engine::Canvas& canvas, const engine::Room& room, double
   const engine::Sprite* s = runner::sprite(room, "s_nofi");
   if (!font || !s) return;
   const double w = label_width(room, label);
-  draw_frame(canvas, *s, kLeftCap, x - w + kButtonMiddleStart, y - kCapDrop);
-  draw_middle(canvas, *s, x - w + kButtonMiddleStart, y - kCapDrop - kBubbleHeight, w, kBubbleHeight);
+  const double left = x - w + kButtonMiddleStart;
+  draw_frame(canvas, *s, kLeftCap, left, y - kCapDrop);
+  draw_middle(canvas, *s, left, y - kCapDrop - kBubbleHeight, w, kBubbleHeight);
   draw_frame(canvas, *s, kRightCap, x + kButtonRightCap, y - kCapDrop);
   draw_frame(canvas, *s, kPointer, x, y - kCapDrop);
-  canvas.draw_text(x + kButtonLabelRight, y - kTextLift + kLabelSink * kBubbleScale, label,
-                   {font, engine::HAlign::right, engine::VAlign::bottom, kBubbleScale, kBubbleScale});
+  draw_label(canvas, *font, left - kLeftCapWhite, x + kButtonRightCap + kRightCapWhite, y, label);
 }
 
 void draw_toast_bubble(engine::Canvas& canvas, const engine::Room& room, double xx, double yy,
@@ -76,8 +84,8 @@ void draw_toast_bubble(engine::Canvas& canvas, const engine::Room& room, double 
   draw_middle(canvas, *s, xx - w / 2 - kToastMiddleLead, yy - kCapDrop - kBubbleHeight, w + kToastMiddleLead,
               kBubbleHeight);
   draw_frame(canvas, *s, kRightCap, xx + w / 2 + kToastRightCap, yy - kCapDrop);
-  canvas.draw_text(xx, yy - kTextLift + kLabelSink * kBubbleScale, label,
-                   {font, engine::HAlign::center, engine::VAlign::bottom, kBubbleScale, kBubbleScale});
+  draw_label(canvas, *font, xx - w / 2 - kLeftCapWhite, xx + w / 2 + kToastRightCap + kRightCapWhite, yy,
+             label);
 }
 
 }  // namespace frontend

@@ -16,6 +16,24 @@ constexpr double kNearHillsY = 1200;
 constexpr double kTreesY = 1200;
 constexpr double kBushesY = 1312;
 
+// Below its picture every layer carries on with its bottom rows down to the view's bottom:
+// the bushes' layer, in front of the others, with a band of ground that repeats (so the
+// low view shows a field, not one flat colour), the hills and trees behind it with their
+// last row, the clouds not at all (their bottom is open sky).
+constexpr int kGroundBandRows = 16;  // art pixels
+constexpr int kLastRow = 1;
+
+constexpr int extend_rows(int layer) {
+  switch (layer) {
+    case 3:
+      return 0;
+    case 7:
+      return kGroundBandRows;
+    default:
+      return kLastRow;
+  }
+}
+
 constexpr double layer_y(int layer) {
   switch (layer) {
     case 3:
@@ -80,6 +98,7 @@ void setup_backgrounds(engine::Room& room) {
     layer.y = layer_y(l);
     layer.htiled = true;
     layer.vtiled = false;
+    layer.extend_rows = extend_rows(l);
   }
   bg.color = kSkyColour;
   bg.show_color = true;

@@ -644,6 +644,8 @@ void Room::draw_backgrounds(Canvas& c) {
       }
       if (!layer.vtiled) break;
     }
+    if (!layer.vtiled && layer.extend_rows > 0)
+      draw_layer_extension(c, layer, x0, y0 + h, vx + vw, vy, vy + vh);
   }
 }
 

@@ -38,10 +38,25 @@ void Canvas::draw_text(double x, double y, std::string_view text, const TextStyl
   const Sprite& glyphs = font.sprite();
   const std::vector<std::u32string> lines = Font::lines(text);
   const double line_step = font.line_height() * style.yscale;
-  const double block_height = static_cast<double>(lines.size()) * line_step;
-  double line_top = y - block_height * anchor(style.valign);
+  const bool by_ink = style.box == TextBox::ink;
+  // The block's span below its first line's top: all of its frames, or its ink.
+  double span_top = 0;
+  double span = static_cast<double>(lines.size()) * line_step;
+  if (by_ink) {
+    const Font::Box ink = font.ink_box(text);
+    span_top = ink.top * style.yscale;
+    span = ink.height * style.yscale;
+  }
+  double line_top = y - span_top - span * anchor(style.valign);
   for (const std::u32string& line : lines) {
-    double pen = x - font.line_width(line) * style.xscale * anchor(style.halign);
+    double lead = 0;
+    double width = font.line_width(line);
+    if (by_ink) {
+      const Font::Box ink = font.line_ink_box(line);
+      lead = ink.left;
+      width = ink.width;
+    }
+    double pen = x - (lead + width * anchor(style.halign)) * style.xscale;
     bool first = true;
     for (char32_t c : line) {
       const Font::Glyph* g = font.glyph(c);

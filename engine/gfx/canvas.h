@@ -15,6 +15,10 @@ namespace engine {
 enum class HAlign { left, center, right };
 enum class VAlign { top, middle, bottom };
 enum class Blend { normal, additive };
+// What the alignment places: the glyphs' frames (every line as tall as the font, every
+// glyph from its first visible column), or the pixels the text really shows (its ink), so
+// that a text sits in the middle of a bubble whatever blank rows its glyphs carry.
+enum class TextBox { frames, ink };
 
 struct TextStyle {
   const Font* font = nullptr;
@@ -24,6 +28,7 @@ struct TextStyle {
   double yscale = 1;
   Color color = kWhite;
   double alpha = 1;
+  TextBox box = TextBox::frames;
 };
 
 class Canvas {

@@ -19,15 +19,14 @@ Font::Glyph measure(const Sprite& glyphs, int frame) {
   Font::Glyph g;
   g.frame = frame;
   const Image& img = glyphs.frames[static_cast<std::size_t>(frame)];
-  int first = -1;
-  int last = -1;
-  for (int x = 0; x < img.width; ++x) {
-    for (int y = 0; y < img.height; ++y) {
-      if (visible(img.at(x, y))) {
-        if (first < 0) first = x;
-        last = x;
-        break;
-      }
+  int first = -1, last = -1, top = -1, bottom = -1;
+  for (int y = 0; y < img.height; ++y) {
+    for (int x = 0; x < img.width; ++x) {
+      if (!visible(img.at(x, y))) continue;
+      if (first < 0 || x < first) first = x;
+      if (x > last) last = x;
+      if (top < 0) top = y;
+      bottom = y;
     }
   }
   if (first < 0) {
@@ -36,6 +35,8 @@ Font::Glyph measure(const Sprite& glyphs, int frame) {
   } else {
     g.left = first;
     g.width = last - first + 1;
+    g.top = top;
+    g.height = bottom - top + 1;
   }
   return g;
 }
@@ -81,6 +82,61 @@ int Font::line_width(std::u32string_view line) const {
     ++drawn;
   }
   return w;
+}
+
+Font::Box Font::line_ink_box(std::u32string_view line) const {
+  Box box;
+  int pen = 0;
+  int drawn = 0;
+  int right = 0, bottom = 0;
+  bool any = false;
+  for (char32_t c : line) {
+    const Glyph* g = glyph(c);
+    if (!g) continue;
+    if (drawn > 0) pen += separation_;
+    ++drawn;
+    if (g->height > 0) {
+      if (!any) {
+        box.left = pen;
+        box.top = g->top;
+        bottom = g->top + g->height;
+      }
+      box.top = std::min(box.top, g->top);
+      bottom = std::max(bottom, g->top + g->height);
+      right = pen + g->width;
+      any = true;
+    }
+    pen += g->width;
+  }
+  if (!any) return {};
+  box.width = right - box.left;
+  box.height = bottom - box.top;
+  return box;
+}
+
+Font::Box Font::ink_box(std::string_view text) const {
+  Box box;
+  bool any = false;
+  int right = 0, bottom = 0;
+  int line_top = 0;
+  for (const std::u32string& line : lines(text)) {
+    const Box b = line_ink_box(line);
+    if (b.height > 0) {
+      if (!any) {
+        box.left = b.left;
+        box.top = line_top + b.top;
+      }
+      box.left = std::min(box.left, b.left);
+      right = std::max(right, b.left + b.width);
+      bottom = line_top + b.top + b.height;
+      any = true;
+    }
+    line_top += line_height();
+  }
+  if (!any) return {};
+  box.width = right - box.left;
+  box.height = bottom - box.top;
+  return box;
 }
 
 int Font::width(std::string_view text) const {

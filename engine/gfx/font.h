@@ -21,9 +21,22 @@ class Font {
 
   struct Glyph {
     int frame = -1;
-    int left = 0;   // first visible column within the frame
-    int width = 0;  // visible width in pixels
+    int left = 0;    // first visible column within the frame
+    int width = 0;   // visible width in pixels
+    int top = 0;     // first visible row within the frame
+    int height = 0;  // visible height in pixels (0: a blank glyph, such as the space)
   };
+
+  // The visible pixels of a text laid out from its top-left corner at scale 1 (every line
+  // starting at x 0, lines `line_height` apart), where its glyphs really show: the box to
+  // centre a text by, rather than the frames, whose blank rows and columns differ from
+  // glyph to glyph. A text with nothing visible has an empty box at its frames' corner.
+  struct Box {
+    int left = 0, top = 0, width = 0, height = 0;
+  };
+  Box ink_box(std::string_view text) const;
+  // The same for one line (no "#" inside).
+  Box line_ink_box(std::u32string_view line) const;
 
   const Sprite& sprite() const { return *sprite_; }
   // The glyph of a character, or nullptr when the font has none (it is then skipped).

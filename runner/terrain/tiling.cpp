@@ -1,6 +1,7 @@
 #include "runner/terrain/tiling.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/assets/blob.h"
@@ -12,6 +13,9 @@
 #include "runner/terrain/obj_dirt_5.h"
 #include "runner/terrain/obj_lava.h"
 #include "runner/terrain/obj_lava2.h"
+#include "runner/terrain/obj_solid_1_link.h"
+#include "runner/terrain/obj_solid_2_link.h"
+#include "runner/terrain/obj_solid_4_link.h"
 #include "runner/terrain/obj_solid_link.h"
 #include "runner/terrain/obj_stone.h"
 #include "runner/terrain/obj_stone_3.h"
@@ -64,6 +68,28 @@ Below scan_below(const Instance& piece, bool liquids) {
     if (b.solid || b.liquid) return b;
   }
   return {};
+}
+
+// The pieces that show a blob frame; the blocks show one picture in every cell.
+bool takes_blob_frame(const Instance& piece) {
+  return piece.is_a<obj_solid_1_link>() || piece.is_a<obj_solid_2_link>() || piece.is_a<obj_solid_4_link>();
+}
+
+// Solid fill laid in a column (covering the middles of its cells from `first` to `last`)
+// joins the ground beside it into one mass with it. The column the world comes from is
+// laid after its neighbours have chosen their frames, so the pieces that touch the new fill
+// choose theirs again.
+void reframe_beside_fill(Room& room, double left, double first, double last) {
+  const double middle = left + kCell / 2;
+  // Pieces stand on the grid of cell middles, so half a cell of slack only ever takes in
+  // the three columns and the rows from one above the fill to one below it.
+  const double reach = kCell + kCell / 2;
+  room.each<obj_tile_link>([&](obj_tile_link& p) {
+    if (!takes_blob_frame(p)) return;
+    if (std::abs(p.x - middle) >= reach) return;
+    if (p.y <= first - reach || p.y >= last + reach) return;
+    p.image_index = auto_tile(p);
+  });
 }
 
 bool more_than_one_of_its_type(const Instance& piece) {
@@ -139,8 +165,12 @@ int auto_tile(const Instance& piece) {
   const TypeId solid = type_id<obj_solid_link>();
   // Every terrain sprite is one cell wide.
   const double d = kCell;
+  // A neighbour is solid where a solid piece stands or its column's solid fill covers the
+  // middle of the cell: a top, the fill below it and the ground beside them are one mass,
+  // and only faces toward open space (sky, back fill, liquid) show an edge.
   auto at = [&](double dx, double dy) {
-    return room.place_meeting(piece, piece.x + dx, piece.y + dy, solid);
+    return room.place_meeting(piece, piece.x + dx, piece.y + dy, solid) ||
+           room.tiles().find(kSolidFillDepth, piece.x + dx, piece.y + dy) != engine::kNoTile;
   };
   engine::blob::Neighbours n;
   n.up = at(0, -d);
@@ -167,26 +197,33 @@ void tile_fore(Instance& piece) {
   if (!sheet) return;
   engine::TileLayers& tiles = room.tiles();
   const double left = piece.x - kCell / 2;
+  const bool liquid = fill->depth == kLiquidDepth;
+  double first = 0, last = 0;
+  bool laid = false;
+  // A tile laid from a cell's middle covers that middle.
   auto lay = [&](double ty) {
     int sx = fill->textured ? texture_offset(room) : 0;
     int sy = fill->textured ? texture_offset(room) : 0;
     lay_tile(room, *sheet, sx, sy, left, ty, fill->depth);
+    if (!laid) first = ty;
+    last = ty;
+    laid = true;
   };
-  const bool liquid = fill->depth == kLiquidDepth;
   Below below = scan_below(piece, false);
   if (below.solid) {
     for (double i = 0; i < below.solid->y - piece.y; i += kCell) {
       if (tiles.find(fill->depth, left, piece.y + i) == engine::kNoTile) lay(piece.y + i);
     }
-    return;
+  } else {
+    // Down to the room's bottom; a pool body there gives way to solid fill laid before it.
+    for (double i = 0; i < room.height() - piece.y; i += kCell) {
+      double ty = piece.y + i;
+      if (tiles.find(fill->depth, left, ty) != engine::kNoTile) continue;
+      if (liquid && tiles.find(kSolidFillDepth, left, ty) != engine::kNoTile) continue;
+      lay(ty);
+    }
   }
-  // Down to the room's bottom; a pool body there gives way to solid fill laid before it.
-  for (double i = 0; i < room.height() - piece.y; i += kCell) {
-    double ty = piece.y + i;
-    if (tiles.find(fill->depth, left, ty) != engine::kNoTile) continue;
-    if (liquid && tiles.find(kSolidFillDepth, left, ty) != engine::kNoTile) continue;
-    lay(ty);
-  }
+  if (laid && !liquid) reframe_beside_fill(room, left, first, last);
 }
 
 void tile_back(Instance& piece) {
@@ -231,9 +268,15 @@ void background_tile(Instance& piece) {
   }
   const engine::Sprite* solid = fill_sheet(room, fill.solid, spooky_form);
   if (!solid) return;
+  // These tiles sit on the cells: each covers the middle of the cell it fills.
+  bool laid = false;
+  double last = 0;
   for (double i = kBlockFillDrop; i < room.height() - piece.y; i += kCell) {
     lay_tile(room, *solid, 0, 0, left, piece.y + i, kSolidFillDepth);
+    last = piece.y + i + kBlockFillDrop;
+    laid = true;
   }
+  if (laid) reframe_beside_fill(room, left, piece.y + kCell, last);
 }
 
 }  // namespace runner

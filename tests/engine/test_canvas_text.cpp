@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/gfx/recording_canvas.h"
 #include "tests/engine/test_canvas_sprites.h"
 
@@ -145,6 +147,99 @@ TEST_F(TextLayout, TheTextIsRecordedBeforeItsGlyphs) {
   EXPECT_DOUBLE_EQ(text.y, 20);
   EXPECT_TRUE(canvas.drew_text("A#B"));
   EXPECT_EQ(canvas.texts(), std::vector<std::string>{"A#B"});
+}
+
+// Glyphs standing in taller frames, as the label font's capitals do: "A" shows rows 0-3 of
+// a six-row frame (columns 1-3), "q" rows 1-5 (columns 0-2), the space nothing.
+engine::Sprite low_glyphs() {
+  return test_art::sprite("font_low", {
+                                          {".###..", ".#.#..", ".###..", ".#.#..", "......", "......"},
+                                          {"......", "###...", "#.#...", "###...", "..#...", "..#..."},
+                                          {"......", "......", "......", "......", "......", "......"},
+                                      });
+}
+
+// Where the visible pixels of every glyph drawn land on the screen: left, top, right,
+// bottom (exclusive).
+struct Ink {
+  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+};
+
+Ink drawn_ink(const engine::RecordingCanvas& canvas, const engine::Sprite& glyphs) {
+  Ink ink;
+  for (const DrawCall& c : canvas.calls_of(DrawCall::Kind::sprite)) {
+    const engine::Image& img = glyphs.frames[static_cast<std::size_t>(c.frame)];
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = 0; x < img.width; ++x) {
+        if ((img.at(x, y) >> 24) == 0) continue;
+        ink.left = std::min(ink.left, c.x + (x - glyphs.xorigin) * c.xscale);
+        ink.right = std::max(ink.right, c.x + (x + 1 - glyphs.xorigin) * c.xscale);
+        ink.top = std::min(ink.top, c.y + (y - glyphs.yorigin) * c.yscale);
+        ink.bottom = std::max(ink.bottom, c.y + (y + 1 - glyphs.yorigin) * c.yscale);
+      }
+    }
+  }
+  return ink;
+}
+
+// Centred by its ink, a text's visible pixels sit in the middle of the point, whatever
+// blank rows its frames carry and whatever blanks stand at its ends.
+TEST(TextByInk, TheVisiblePixelsAreCentredOnThePoint) {
+  const engine::Sprite glyphs = low_glyphs();
+  const engine::Font font = engine::Font::from_map(glyphs, "Aq ");
+  struct Case {
+    const char* text;
+    double width, height;  // of the ink, at scale 4
+  };
+  const Case cases[] = {
+      {"A", 12, 16},
+      {"q", 12, 20},
+      {"Aq", 28, 24},
+      {" A ", 12, 16},
+      {"A#q", 12, 4 * (6 + 6)},  // from the top of "A" to the foot of "q" a line lower
+  };
+  for (const Case& k : cases) {
+    engine::RecordingCanvas canvas{true};
+    TextStyle style;
+    style.font = &font;
+    style.halign = HAlign::center;
+    style.valign = VAlign::middle;
+    style.xscale = style.yscale = 4;
+    style.box = engine::TextBox::ink;
+    canvas.draw_text(100, 50, k.text, style);
+    const Ink ink = drawn_ink(canvas, glyphs);
+    EXPECT_DOUBLE_EQ(ink.right - ink.left, k.width) << k.text;
+    EXPECT_DOUBLE_EQ(ink.bottom - ink.top, k.height) << k.text;
+    EXPECT_DOUBLE_EQ((ink.left + ink.right) / 2, 100) << k.text;
+    EXPECT_DOUBLE_EQ((ink.top + ink.bottom) / 2, 50) << k.text;
+  }
+}
+
+TEST(TextByInk, TopAndRightPutTheInksEdgeOnThePoint) {
+  const engine::Sprite glyphs = low_glyphs();
+  const engine::Font font = engine::Font::from_map(glyphs, "Aq ");
+  engine::RecordingCanvas canvas{true};
+  TextStyle style;
+  style.font = &font;
+  style.halign = HAlign::right;
+  style.valign = VAlign::top;
+  style.box = engine::TextBox::ink;
+  canvas.draw_text(100, 50, "qA ", style);
+  const Ink ink = drawn_ink(canvas, glyphs);
+  EXPECT_DOUBLE_EQ(ink.right, 100);
+  EXPECT_DOUBLE_EQ(ink.top, 50);
+}
+
+TEST(TextByInk, ATextWithNothingVisibleDrawsWhereItsFramesWould) {
+  const engine::Sprite glyphs = low_glyphs();
+  const engine::Font font = engine::Font::from_map(glyphs, "Aq ");
+  EXPECT_EQ(font.ink_box("  ").height, 0);
+  engine::RecordingCanvas canvas{true};
+  TextStyle style;
+  style.font = &font;
+  style.box = engine::TextBox::ink;
+  canvas.draw_text(100, 50, "  ", style);
+  for (const DrawCall& c : canvas.calls_of(DrawCall::Kind::sprite)) EXPECT_DOUBLE_EQ(c.y, 50);
 }
 
 TEST(TextWithoutFont, DrawsNothing) {

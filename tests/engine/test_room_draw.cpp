@@ -3,6 +3,10 @@
 // the world, without the view's offset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/audio/null_audio.h"
 #include "engine/core/room.h"
 #include "engine/gfx/recording_canvas.h"
@@ -103,6 +107,52 @@ TEST(RoomDraw, ABackgroundLayerRepeatsAcrossTheViewBehindTheWorld) {
   EXPECT_EQ(hills[0].x, 210 - 250);
   EXPECT_EQ(hills[3].x, 510 - 250);
   EXPECT_EQ(d.canvas.calls().front().sprite, "d_hills");  // before any instance
+}
+
+// Below its image a layer carries on with its last rows, down to the view's bottom, however
+// far above the view the image itself ends.
+TEST(RoomDraw, ALayerCarriesOnWithItsBottomRowsToTheViewsBottom) {
+  struct Case {
+    double y;  // the image's top; the view shows 100..300
+    int rows;
+    const char* what;
+  };
+  const Case cases[] = {
+      {120, 1, "the bottom row stretched"},
+      {120, 10, "a band of ten rows laid again and again"},
+      {-470, 10, "an image far above the view"},
+  };
+  for (const Case& k : cases) {
+    DrawRoom d;
+    auto& layer = d.room->backgrounds().layer[3];
+    layer.image = assets().sprite("d_hills");  // 100 x 50
+    layer.visible = true;
+    layer.x = 10;
+    layer.y = k.y;
+    layer.extend_rows = k.rows;
+    d.room->run_frame({});
+    // Screen rows covered by the extension in the copy at room x 210 (screen x -40).
+    std::vector<std::pair<double, double>> spans;
+    for (const DrawCall& c : d.canvas.calls_of(DrawCall::Kind::part, "d_hills")) {
+      if (c.top == 0) continue;  // the image itself
+      EXPECT_EQ(c.top, 50 - k.rows) << k.what;
+      EXPECT_EQ(c.height, k.rows) << k.what;
+      EXPECT_EQ(c.width, 100) << k.what;
+      if (c.x == -40) spans.emplace_back(c.y, c.y + c.height * c.yscale);
+    }
+    ASSERT_FALSE(spans.empty()) << k.what;
+    std::sort(spans.begin(), spans.end());
+    const double image_bottom = k.y + 50 - 100;
+    if (image_bottom >= 0) {
+      EXPECT_DOUBLE_EQ(spans.front().first, image_bottom) << k.what << ": not joined to the image";
+    } else {
+      EXPECT_LE(spans.front().first, 0) << k.what << ": a gap at the view's top";
+    }
+    EXPECT_GT(spans.front().second, 0) << k.what << ": a band wholly above the view";
+    for (std::size_t i = 1; i < spans.size(); ++i)
+      EXPECT_DOUBLE_EQ(spans[i].first, spans[i - 1].second) << k.what << ": a gap between bands";
+    EXPECT_GE(spans.back().second, 200) << k.what << ": short of the view's bottom";
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -174,6 +175,47 @@ TEST(TerrainArt, CompanionsHaveTheirFrames) {
     const engine::Sprite* s = art(name);
     ASSERT_NE(s, nullptr) << name;
     EXPECT_GE(s->frame_count(), 2) << name;
+  }
+}
+
+struct Tone {
+  double mean = 0, spread = 0;
+};
+
+// Mean and spread (standard deviation) of a picture's brightness, 0 to 255.
+Tone tone(const engine::Image& img) {
+  double sum = 0, sq = 0;
+  for (std::uint32_t p : img.pixels) {
+    const double l = 0.2126 * (p & 0xFF) + 0.7152 * ((p >> 8) & 0xFF) + 0.0722 * ((p >> 16) & 0xFF);
+    sum += l;
+    sq += l * l;
+  }
+  const double n = static_cast<double>(img.pixels.size());
+  return {sum / n, std::sqrt(std::max(0.0, sq / n - (sum / n) * (sum / n)))};
+}
+
+// Back fill stands behind the world: beside the ground it backs it must read as shadow, not
+// as more wall, in the normal look and the spooky one (the festive look keeps the normal
+// fills): clearly darker and flatter than that ground's own fill.
+TEST(TerrainArt, BackFillIsDarkerAndFlatterThanTheGroundItBacks) {
+  namespace ts = runner::tile_sheets;
+  constexpr double kAtMost = 0.6;  // of the ground's brightness and of its spread
+  const std::pair<std::string_view, std::string_view> pairs[] = {
+      {ts::kDirtBack, ts::kDirtSolid},     {ts::kStoneBack, ts::kStoneSolid},
+      {ts::kBlockBack, ts::kBlockSolid},   {ts::kBlock2Back, ts::kBlock2Solid},
+      {ts::kBlock3Back, ts::kBlock3Solid},
+  };
+  for (const auto& [back, solid] : pairs) {
+    for (const std::string form : {"", "_spooky"}) {
+      const std::string back_name = std::string(back) + form, solid_name = std::string(solid) + form;
+      const engine::Sprite* b = art(back_name);
+      const engine::Sprite* g = art(solid_name);
+      ASSERT_NE(b, nullptr) << back_name;
+      ASSERT_NE(g, nullptr) << solid_name;
+      const Tone bt = tone(b->frames.front()), gt = tone(g->frames.front());
+      EXPECT_LE(bt.mean, kAtMost * gt.mean) << back_name << " is nearly as bright as " << solid_name;
+      EXPECT_LE(bt.spread, kAtMost * gt.spread) << back_name << " is as busy as " << solid_name;
+    }
   }
 }
 

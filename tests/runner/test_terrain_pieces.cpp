@@ -188,14 +188,15 @@ TEST(TerrainPieces, FamiliesTileWhenTheirAlarmFires) {
   t.frames(kTileDelay - 1);
   EXPECT_EQ(t.room().tiles().count(), 0);
   t.frames(1);
-  EXPECT_EQ(wall.image_index, 2);   // solid below only
-  EXPECT_EQ(stone.image_index, 0);  // solid above only
+  EXPECT_EQ(wall.image_index, 2);    // solid below only
+  EXPECT_EQ(stone.image_index, 45);  // solid above, and its own fill below
   EXPECT_GT(t.room().tiles().count(kSolidFillDepth), 0);
   EXPECT_EQ(t.room().tiles().count(kBackFillDepth), 3);
 }
 
 // The first floor of a run: a dirt top on row 17 and a stone line on row 21 in every column
-// from the room's left edge to a column past its right edge, tiled at once.
+// from the room's left edge to a column past its right edge, tiled at once. The floor is
+// one mass with its fill: the grass shows an edge on top only, the stone none at all.
 TEST(TerrainPieces, FirstFloorShowsTheFlatFrameAndFillsBothLayers) {
   TerrainRoom t;
   const double dirt_y = 1394, stone_y = 1522;
@@ -211,7 +212,7 @@ TEST(TerrainPieces, FirstFloorShowsTheFlatFrameAndFillsBothLayers) {
     int pieces = 0;
     t.room().each<obj_solid_1_link>([&](obj_solid_1_link& piece) {
       ++pieces;
-      EXPECT_EQ(piece.image_index, 46) << piece.x << "," << piece.y;
+      EXPECT_EQ(piece.image_index, piece.y == dirt_y ? 21 : 43) << piece.x << "," << piece.y;
     });
     EXPECT_EQ(pieces, 2 * 39);
     int expected = 0;

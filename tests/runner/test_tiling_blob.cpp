@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "runner/terrain/obj_block.h"
+#include "runner/terrain/obj_dirt.h"
 #include "runner/terrain/obj_dirt_2.h"
+#include "runner/terrain/obj_stone.h"
 #include "runner/terrain/obj_water.h"
 #include "runner/terrain/tiling.h"
 #include "tests/runner/test_terrain_fixture.h"
@@ -156,6 +159,60 @@ TEST(TilingBlob, LiquidsAndFarPiecesAreNotNeighbours) {
   t.make<runner::obj_water>(608, row_y(9));
   t.make<obj_dirt_2>(608 + 2 * runner::kCell, row_y(10));
   EXPECT_EQ(auto_tile(piece), 44);
+}
+
+// Ground laid as the streamer lays it, a column every four frames from the left: grass tops
+// on rows 10 and 11 (a step down), stone lines on rows 14 and 15 inside the dirt, and a
+// block standing on its pillar at the end. The tops, the fills and the pieces beside them
+// are one mass: only the faces toward the sky show an edge, whichever column tiled first.
+TEST(TilingBlob, GroundAndItsFillsAreOneMass) {
+  TerrainRoom t;
+  auto x = [](int column) { return 320 + runner::kCell * column; };
+  struct Column {
+    int top, stone;
+  };
+  const std::array<Column, 4> ground = {{{10, 14}, {10, 14}, {11, 14}, {11, 15}}};
+  std::vector<const engine::Instance*> tops, stones;
+  for (std::size_t c = 0; c < ground.size(); ++c) {
+    tops.push_back(&t.make<runner::obj_dirt>(x(static_cast<int>(c)), row_y(ground[c].top)));
+    stones.push_back(&t.make<runner::obj_stone>(x(static_cast<int>(c)), row_y(ground[c].stone)));
+    t.frames(4);
+  }
+  const engine::Instance& block = t.make<runner::obj_block>(x(4), row_y(11));
+  t.frames(runner::kTileDelay + 1);
+
+  struct Expected {
+    const engine::Instance* piece;
+    int frame;
+    const char* what;
+  };
+  const std::array<Expected, 9> cases = {{
+      {tops[0], 9, "first top: open above and to the left"},
+      {tops[1], 10, "top before the step: open above and to the right, no seam below"},
+      {tops[2], 21, "top after the step: the higher column's fill is its left"},
+      {tops[3], 21, "top beside the block: open above only"},
+      {stones[0], 18, "stone under the first top: open to the left only"},
+      {stones[1], 43, "stone inside the dirt: no edge at all"},
+      {stones[2], 43, "stone beside the next column's dirt fill, laid after it tiled"},
+      {stones[3], 43, "lower stone: the stone fill beside it and the block's pillar"},
+      {&block, 0, "the block keeps its one picture"},
+  }};
+  for (const Expected& c : cases) EXPECT_EQ(c.piece->image_index, c.frame) << c.what;
+}
+
+TEST(TilingBlob, BackFillAndLiquidsAreOpenSpace) {
+  TerrainRoom t;
+  const double cx = 608, cy = row_y(10);
+  obj_dirt_2& piece = t.make<obj_dirt_2>(cx, cy);
+  engine::Room& r = t.room();
+  const auto lay = [&](const char* sheet, double dx, double dy, int depth) {
+    runner::lay_tile(r, *r.assets().sprite(sheet), 0, 0, cx + dx - 16, cy + dy, depth);
+  };
+  lay("tiles_dirt_back", 0, runner::kCell, runner::kBackFillDepth);
+  lay("tiles_water", -runner::kCell, 0, runner::kLiquidDepth);
+  EXPECT_EQ(auto_tile(piece), 44);
+  lay("tiles_stone_solid", runner::kCell, 0, runner::kSolidFillDepth);
+  EXPECT_EQ(auto_tile(piece), 1) << "solid fill to the right";
 }
 
 struct OutsideCase {
