@@ -98,6 +98,9 @@ class GameApp {
   std::unique_ptr<engine::Room> room_;
   std::unique_ptr<engine::SdlCanvas> offscreen_;
   std::unique_ptr<engine::RecordingCanvas> null_canvas_;
+  // A run that draws nowhere draws the frames that take a picture here.
+  std::unique_ptr<engine::SdlCanvas> capture_surface_;
+  bool capture_pending_ = false;
   std::unique_ptr<engine::SdlWindow> window_;
   OutputFile trace_;
   OutputFile dump_;

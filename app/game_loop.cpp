@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/game_app.h"
+#include "engine/gfx/recording_canvas.h"
 #include "engine/platform/png.h"
 #include "engine/platform/sdl_canvas.h"
 #include "engine/platform/sdl_window.h"
@@ -159,6 +160,11 @@ void GameApp::run_headless() {
     services_->video.update(kFrameSeconds);
     for (auto& answer : services_->video.take_answers()) room.post_async(std::move(answer));
     room.run_frame(in);
+    if (capture_pending_) {
+      // The picture is taken; the frames after it draw nowhere again.
+      room.set_canvas(null_canvas_.get());
+      capture_pending_ = false;
+    }
     if (offscreen_ && room.drawn_this_frame()) draw_video_card(*offscreen_);
     save_shots(frame_);
     const bool go_on = after_frame(frame_);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/frame_capture.h"
 #include "app/game_app.h"
 #include "assets/game_assets.h"
 #include "chunks/chunk.h"
@@ -275,6 +276,23 @@ void GameApp::connect_services() {
     std::string why;
     if (engine::save_new_png(canvas->read_pixels(), path, &why)) return true;
     std::cerr << "zorbel_hop: the screenshot was not saved: " << why << "\n";
+    return false;
+  };
+  host_->app.prepare_capture = [this] {
+    if (window_ || offscreen_) return;  // every frame is drawn in pixels already
+    if (!capture_surface_)
+      capture_surface_ = engine::SdlCanvas::offscreen(options_.display_w, options_.display_h);
+    room_->set_canvas(capture_surface_.get());
+    capture_pending_ = true;
+  };
+  host_->app.capture_frame = [this](const std::filesystem::path& path, int width, int height) {
+    engine::SdlCanvas* canvas = capture_pending_ ? capture_surface_.get()
+                                : offscreen_     ? offscreen_.get()
+                                : window_        ? &window_->canvas()
+                                                 : nullptr;
+    std::string why = "nothing is drawn in pixels";
+    if (canvas && save_frame_png(canvas->read_pixels(), path, width, height, &why)) return true;
+    std::cerr << "zorbel_hop: the picture " << path.string() << " was not saved: " << why << "\n";
     return false;
   };
 }

@@ -41,6 +41,12 @@ struct FrontEndHooks {
 // added before ".png".
 struct AppHooks {
   std::function<bool(const std::filesystem::path&)> save_screenshot;
+  // A picture of this frame is wanted: its draw must land in pixels (a headless run that
+  // draws nowhere draws this one frame on a software surface).
+  std::function<void()> prepare_capture;
+  // Saves the frame as drawn so far, from its top-left corner at width x height, as a PNG
+  // at `path`, replacing any earlier file. False when no picture could be saved.
+  std::function<bool(const std::filesystem::path&, int width, int height)> capture_frame;
 };
 
 class Game : public engine::RoomHost {

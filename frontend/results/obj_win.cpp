@@ -19,12 +19,6 @@ namespace frontend {
 
 namespace {
 
-constexpr double kHoursPerDay = 24;
-constexpr double kMinutesPerHour = 60;
-// Past this many minutes the countdown shows the next full hour.
-constexpr double kMinutesShownUpTo = 58;
-constexpr std::string_view kPiggyReminderTag = "piggybank";
-
 bool animated(int m) {
   return m == offer_spin || m == offer_video || m == offer_piggy_bank || m == offer_rate;
 }
@@ -47,23 +41,6 @@ std::string_view offer_sprite(int m) {
 }
 
 }  // namespace
-
-std::string countdown_text(double now, double pay_time) {
-  long long hours = 0;
-  long long minutes = 0;
-  if (pay_time >= now) {
-    const double span = (pay_time - now) * kHoursPerDay;
-    const double whole = std::floor(span);
-    const double rest = std::round((span - whole) * kMinutesPerHour);
-    hours = static_cast<long long>(whole);
-    minutes = static_cast<long long>(rest);
-    if (rest > kMinutesShownUpTo) {
-      hours += 1;
-      minutes = 0;
-    }
-  }
-  return std::string(runner::kClockGlyph) + std::to_string(hours) + "H " + std::to_string(minutes) + "M";
-}
 
 obj_win::obj_win() : ResultsButton({.sprite = "s_spin_dis"}) {}
 
@@ -195,9 +172,7 @@ void obj_win::open_payday() {
   g->screen.game_mode = runner::mode_payday;
   r.create<obj_payday>(0, 0);
   change = 0;
-  services::Notifications& n = *runner::game(r).services.notifications;
-  for (const services::Notification& each : n.scheduled())
-    if (each.data_tag == kPiggyReminderTag) n.cancel(each.id);
+  cancel_reminders(*runner::game(r).services.notifications);
 }
 
 void obj_win::ask_rating() {

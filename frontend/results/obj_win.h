@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "frontend/reminders/reminders.h"
 #include "frontend/results/results_row.h"
 
 namespace frontend {
@@ -26,10 +27,6 @@ inline constexpr int kVideoCoins = 20;
 inline constexpr int kVideoPassCount = 5;
 // The run's coins above which a spin makes way for a video (coins).
 inline constexpr double kSpinOnlyUpTo = 100;
-
-// The countdown to `pay_time` ("=" then hours and minutes), never negative, never 59 or 60
-// minutes: those show as the next hour. Dates in days.
-std::string countdown_text(double now, double pay_time);
 
 class obj_win : public ResultsButton {
  public:

@@ -1,6 +1,5 @@
 #include "frontend/settings/obj_back_setting.h"
 
-#include "frontend/settings/obj_settings.h"
 #include "frontend/settings/settings_controls.h"
 #include "frontend/title/btn_charater.h"
 #include "frontend/title/title_buttons.h"
@@ -50,6 +49,11 @@ void obj_back_setting::act() {
     r.destroy(panel);
   });
   if (r.count<btn_charater>() == 0) bring_back_title(r, TitleReturn::from_settings);
+  // A page closed a moment ago may still be sliding out: it goes now, with its buttons, so
+  // nothing of the settings is left on the title.
+  r.each<obj_credits_text>(remove);
+  r.each<obj_t_vindo>(remove);
+  r.each<obj_t_gulm>(remove);
 }
 
 }  // namespace frontend

@@ -11,11 +11,15 @@ namespace frontend {
 namespace {
 constexpr double kEase = 1.0 / 10.0;
 constexpr double kPanelHalfWidth = 200;
-constexpr double kPanelHalfHeight = 150;
-constexpr double kTitleScale = 4;
+// Its edges from its centre (px): the bottom with its rim just short of the distance it hides
+// above the view, so none of it shows then; the top leaves room above the controls.
+constexpr double kPanelAbove = 136;
+constexpr double kPanelBelow = 116;
+constexpr double kLip = 6;
 constexpr double kRim = 4;
 const engine::Color kPanelColour = engine::Color::rgb(60, 92, 230);
 const engine::Color kRimColour = engine::Color::rgb(28, 20, 38);
+const engine::Color kLightLip = engine::Color::rgb(76, 142, 224);
 }  // namespace
 
 void obj_settings::on_create() {
@@ -40,15 +44,12 @@ void obj_settings::on_step() {
 }
 
 void obj_settings::on_draw(engine::Canvas& canvas) {
-  const runner::obj_game* g = runner::controller(room());
-  canvas.fill_rect(x - kPanelHalfWidth - kRim, y - kPanelHalfHeight - kRim, x + kPanelHalfWidth + kRim,
-                   y + kPanelHalfHeight + kRim, kRimColour);
-  canvas.fill_rect(x - kPanelHalfWidth, y - kPanelHalfHeight, x + kPanelHalfWidth, y + kPanelHalfHeight,
-                   kPanelColour);
-  if (g)
-    canvas.draw_text(
-        x, y - kPanelHalfHeight + 40, "SETTINGS",
-        {&g->fonts.font_big, engine::HAlign::center, engine::VAlign::middle, kTitleScale, kTitleScale});
+  const double top = y - kPanelAbove, bottom = y + kPanelBelow;
+  canvas.fill_rect(x - kPanelHalfWidth - kRim, top - kRim, x + kPanelHalfWidth + kRim, bottom + kRim,
+                   kRimColour);
+  canvas.fill_rect(x - kPanelHalfWidth, top, x + kPanelHalfWidth, bottom, kPanelColour);
+  // A lighter lip along the top, as on the buttons.
+  canvas.fill_rect(x - kPanelHalfWidth, top, x + kPanelHalfWidth, top + kLip, kLightLip);
 }
 
 }  // namespace frontend
