@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <iterator>
 #include <memory>
-#include <queue>
+#include <set>
 #include <unordered_set>
 
 namespace proof {
@@ -64,24 +65,24 @@ bool same(const Member& a, const Member& b) {
   return true;
 }
 
-// Keeps each member once; returns the hash of the whole set.
-std::uint64_t dedupe(Members& m) {
-  std::vector<std::pair<std::uint64_t, std::size_t>> keyed;
-  keyed.reserve(m.size());
-  for (std::size_t i = 0; i < m.size(); ++i) keyed.push_back({hash_of(m[i].r, m[i].pending), i});
-  std::sort(keyed.begin(), keyed.end());
-  Members kept;
-  kept.reserve(m.size());
-  std::uint64_t h = 0;
-  for (std::size_t i = 0; i < keyed.size(); ++i) {
+// Keeps each member once, in the order of their hashes.
+void dedupe(Members& m) {
+  std::sort(m.begin(), m.end(), [](const Member& a, const Member& b) { return a.hash < b.hash; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < m.size(); ++i) {
     bool dup = false;
-    for (std::size_t j = i; j-- > 0 && keyed[j].first == keyed[i].first;)
-      dup = dup || same(m[keyed[j].second], m[keyed[i].second]);
+    for (std::size_t j = kept; j-- > 0 && m[j].hash == m[i].hash;) dup = dup || same(m[j], m[i]);
     if (dup) continue;
-    kept.push_back(m[keyed[i].second]);
-    h = mix(h, keyed[i].first);
+    if (kept != i) m[kept] = m[i];
+    ++kept;
   }
-  m = std::move(kept);
+  m.resize(kept);
+}
+
+// The hash of a set kept by `dedupe`.
+std::uint64_t set_hash(const Members& m) {
+  std::uint64_t h = 0;
+  for (const Member& mem : m) h = mix(h, mem.hash);
   return h;
 }
 
@@ -98,7 +99,10 @@ Window window_of(int frame, int tolerance) {
 
 Members entry_members(int start_height) {
   Members m;
-  for (double gap : kEntryGaps) m.push_back({entry_runner(start_height, gap), false});
+  for (double gap : kEntryGaps) {
+    m.push_back({entry_runner(start_height, gap), false});
+    m.back().hash = hash_of(m.back().r, false);
+  }
   return m;
 }
 
@@ -112,10 +116,12 @@ bool step_members(const SimWorld& w, const ShapeTable& shapes, Members& m, const
       Member now = mem;
       now.pending = false;
       if (!advance(w, shapes, now.r, *event)) return false;
+      now.hash = hash_of(now.r, false);
       next.push_back(now);
       if (last) continue;
     }
     if (!advance(w, shapes, mem.r, Input{})) return false;
+    mem.hash = hash_of(mem.r, mem.pending);
     next.push_back(mem);
   }
   m = std::move(next);
@@ -194,7 +200,7 @@ namespace {
 
 // A set wider than this is given up: the search would run out of memory before it ran out of
 // crossings, and a crossing that leaves a player this many ways to be is found elsewhere.
-constexpr std::size_t kMostMembers = 512;
+constexpr std::size_t kMostMembers = 128;
 
 // What a player may do from a frame on. Letting go is tied to what follows it: on the ground
 // it cuts nothing; at a wall in mid-air it comes as late as the next press allows, before
@@ -278,7 +284,7 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
   // Best first by how far along the course the witness's runner is and, at the same place,
   // the node made last: the search runs on as far as doing nothing takes it and tries a
   // press where that ends. Each state is seen once; a node's runners are dropped once it is
-  // expanded, and the search gives up before the open nodes hold too many.
+  // expanded, and when the open nodes hold too many runners the ones furthest behind go.
   std::unordered_set<std::uint64_t> seen;
   std::vector<Trail> trail(1);
   std::vector<std::unique_ptr<Node>> open_nodes;
@@ -286,8 +292,9 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
   open_nodes[0]->set = entry_members(start_height);
   for (std::size_t g = 0; g < kEntryGaps.size(); ++g)
     open_nodes[0]->nominal[g] = entry_runner(start_height, kEntryGaps[g]);
-  std::priority_queue<std::pair<double, int>> open;
-  open.push({entry_x, 0});
+  std::set<std::pair<double, int>> open;
+  open.insert({entry_x, 0});
+  long dropped = 0;
   std::size_t members_held = open_nodes[0]->set.size();
   auto finish = [&](const std::string& why) {
     out.why = why;
@@ -299,8 +306,8 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
   auto at_wall = [](const Body& b) { return b.wall == 1 && b.in_air == 1; };
   auto halves = [](const Body& b) { return keeps_halves(b.vsp); };
   while (!open.empty()) {
-    const int idx = open.top().second;
-    open.pop();
+    const int idx = std::prev(open.end())->second;
+    open.erase(std::prev(open.end()));
     std::unique_ptr<Node> parent = std::move(open_nodes[static_cast<std::size_t>(idx)]);
     members_held -= parent->set.size();
     if (parent->frame >= max_frames) continue;
@@ -347,7 +354,7 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
       for (const Member& m : child->set)
         astray = astray || m.r.body.x > goal_x + kOvershoot || m.r.body.x < entry_x;
       if (astray) continue;
-      std::uint64_t key = dedupe(child->set);
+      std::uint64_t key = set_hash(child->set);
       key = mix(key, static_cast<std::uint64_t>(child->events % 2) |
                          (static_cast<std::uint64_t>(child->cooldown) << 1));
       for (const Runner& nom : child->nominal) key = mix(key, hash_of(nom, false));
@@ -386,12 +393,19 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
       members_held += child->set.size();
       open_nodes.resize(trail.size());
       open_nodes[static_cast<std::size_t>(me)] = std::move(child);
-      open.push({first_x, me});
+      open.insert({first_x, me});
     }
     if (static_cast<long>(trail.size()) > opt.max_states) return finish("the search grew past its limit");
-    if (members_held > opt.max_members) return finish("the runners in play grew past their limit");
+    // Too many runners held: the open nodes furthest behind are forgotten.
+    while (members_held > opt.max_members && open.size() > 1) {
+      const int worst = open.begin()->second;
+      open.erase(open.begin());
+      members_held -= open_nodes[static_cast<std::size_t>(worst)]->set.size();
+      open_nodes[static_cast<std::size_t>(worst)].reset();
+      ++dropped;
+    }
   }
-  return finish("no way across");
+  return finish(dropped ? "no way across among the states kept" : "no way across");
 }
 
 ToleranceSearch widest_tolerance(const std::string& name, const Grid& grid, const ShapeTable& shapes,

@@ -11,6 +11,7 @@
 // [f - (T - 1) / 2, f - (T - 1) / 2 + T - 1] for an event at frame f.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ Window window_of(int frame, int tolerance);
 struct Member {
   Runner r;
   bool pending = false;
+  std::uint64_t hash = 0;  // of the runner and `pending`, kept up to date by `step_members`
 };
 using Members = std::vector<Member>;
 
