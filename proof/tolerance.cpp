@@ -65,24 +65,37 @@ bool same(const Member& a, const Member& b) {
   return true;
 }
 
-// Keeps each member once, in the order of their hashes.
+// Keeps each member once.
 void dedupe(Members& m) {
-  std::sort(m.begin(), m.end(), [](const Member& a, const Member& b) { return a.hash < b.hash; });
+  if (m.size() < 2) return;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed(m.size());
+  for (std::size_t i = 0; i < m.size(); ++i) keyed[i] = {m[i].hash, static_cast<std::uint32_t>(i)};
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<bool> dropped(m.size(), false);
+  bool any = false;
+  for (std::size_t i = 1; i < keyed.size(); ++i) {
+    for (std::size_t j = i; j-- > 0 && keyed[j].first == keyed[i].first;) {
+      if (!dropped[keyed[j].second] && same(m[keyed[j].second], m[keyed[i].second])) {
+        dropped[keyed[i].second] = true;
+        any = true;
+        break;
+      }
+    }
+  }
+  if (!any) return;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < m.size(); ++i) {
-    bool dup = false;
-    for (std::size_t j = kept; j-- > 0 && m[j].hash == m[i].hash;) dup = dup || same(m[j], m[i]);
-    if (dup) continue;
-    if (kept != i) m[kept] = m[i];
+    if (dropped[i]) continue;
+    if (kept != i) m[kept] = std::move(m[i]);
     ++kept;
   }
   m.resize(kept);
 }
 
-// The hash of a set kept by `dedupe`.
+// The hash of a set kept by `dedupe`, whatever the order of its members.
 std::uint64_t set_hash(const Members& m) {
   std::uint64_t h = 0;
-  for (const Member& mem : m) h = mix(h, mem.hash);
+  for (const Member& mem : m) h += mix(0, mem.hash);
   return h;
 }
 
@@ -322,7 +335,12 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
       child->frame = parent->frame;
       child->events = parent->events;
       child->cooldown = parent->cooldown;
-      child->set = parent->set;
+      // Waiting is tried last of all: it takes the parent's runners instead of a copy.
+      if (choice == Choice::wait) {
+        child->set = std::move(parent->set);
+      } else {
+        child->set = parent->set;
+      }
       child->nominal = parent->nominal;
       bool alive = true;
       double first_x = 0;
@@ -420,11 +438,15 @@ ToleranceSearch widest_tolerance(const std::string& name, const Grid& grid, cons
   long explored = 0;
   double seconds = 0;
   // Letting go only on the ground first, then in mid-air as well.
+  // Past the tolerance the library asks for, a wider one is looked for with less effort: it
+  // is a bonus, and proving that none exists would take the longest.
+  constexpr long kWideningStates = 300'000;
   auto attempt = [&](int t) {
     ToleranceSearch s;
     for (bool air : {false, true}) {
       ToleranceOptions opt;
       opt.air_releases = air;
+      if (t > kRequiredTolerance) opt.max_states = kWideningStates;
       s = search_tolerance(w, shapes, name, parts->start, parts->end, grid.columns(), t, opt);
       explored += s.explored;
       seconds += s.seconds;
