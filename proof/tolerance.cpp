@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -43,6 +44,19 @@ std::uint64_t hash_of(const Runner& r, bool pending) {
                    (static_cast<std::uint64_t>(l.shoot) << 24) | (static_cast<std::uint64_t>(l.turns) << 32));
   }
   return h;
+}
+
+// The same with the runner's height and speed rounded to steps of `q` px (and px per frame):
+// runners closer than that hash alike.
+std::uint64_t coarse_hash_of(const Runner& r, bool pending, double q) {
+  Runner c = r;
+  c.body.y = std::floor(r.body.y / q);
+  c.body.vsp = std::floor(r.body.vsp / q);
+  for (int j = 0; j < c.leap_count; ++j) {
+    Leap& l = c.leaps[static_cast<std::size_t>(j)];
+    l.y = std::floor(l.y / q);
+  }
+  return hash_of(c, pending);
 }
 
 bool same(const Member& a, const Member& b) {
@@ -372,10 +386,22 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
       for (const Member& m : child->set)
         astray = astray || m.r.body.x > goal_x + kOvershoot || m.r.body.x < entry_x;
       if (astray) continue;
-      std::uint64_t key = set_hash(child->set);
+      std::uint64_t key = 0;
+      if (opt.merge_px > 0) {
+        // Sets whose runners round alike count as one state.
+        std::vector<std::uint64_t> coarse;
+        coarse.reserve(child->set.size());
+        for (const Member& m : child->set) coarse.push_back(coarse_hash_of(m.r, m.pending, opt.merge_px));
+        std::sort(coarse.begin(), coarse.end());
+        coarse.erase(std::unique(coarse.begin(), coarse.end()), coarse.end());
+        for (std::uint64_t h : coarse) key += mix(0, h);
+      } else {
+        key = set_hash(child->set);
+      }
       key = mix(key, static_cast<std::uint64_t>(child->events % 2) |
                          (static_cast<std::uint64_t>(child->cooldown) << 1));
-      for (const Runner& nom : child->nominal) key = mix(key, hash_of(nom, false));
+      for (const Runner& nom : child->nominal)
+        key = mix(key, opt.merge_px > 0 ? coarse_hash_of(nom, false, opt.merge_px) : hash_of(nom, false));
       if (!seen.insert(key).second) continue;
       if (child->nominal[0].body.x > out.furthest_x) {
         out.furthest_x = child->nominal[0].body.x;
@@ -437,20 +463,25 @@ ToleranceSearch widest_tolerance(const std::string& name, const Grid& grid, cons
   const SimWorld w = chunk_world(name, grid, shapes);
   long explored = 0;
   double seconds = 0;
-  // Letting go only on the ground first, then in mid-air as well.
   // Past the tolerance the library asks for, a wider one is looked for with less effort: it
   // is a bonus, and proving that none exists would take the longest.
   constexpr long kWideningStates = 300'000;
+  // Coarse merges first, which are fast, then finer ones, then none; each letting go only on
+  // the ground first, then in mid-air as well.
+  constexpr std::array<double, 4> kMerges = {4, 2, 1, 0};
   auto attempt = [&](int t) {
     ToleranceSearch s;
-    for (bool air : {false, true}) {
-      ToleranceOptions opt;
-      opt.air_releases = air;
-      if (t > kRequiredTolerance) opt.max_states = kWideningStates;
-      s = search_tolerance(w, shapes, name, parts->start, parts->end, grid.columns(), t, opt);
-      explored += s.explored;
-      seconds += s.seconds;
-      if (s.found) break;
+    for (double merge : kMerges) {
+      for (bool air : {false, true}) {
+        ToleranceOptions opt;
+        opt.air_releases = air;
+        opt.merge_px = merge;
+        if (t > kRequiredTolerance) opt.max_states = kWideningStates;
+        s = search_tolerance(w, shapes, name, parts->start, parts->end, grid.columns(), t, opt);
+        explored += s.explored;
+        seconds += s.seconds;
+        if (s.found) return s;
+      }
     }
     return s;
   };
