@@ -44,10 +44,18 @@ Members entry_members(int start_height);
 
 // One frame for every member of the set. Inside a window (`event` set) a member whose event
 // is still to come either takes it now or keeps waiting, unless this is the window's last
-// frame; equal members are kept once. False when any member loses a life, or, without
-// `cuts`, lets go while it rises or falls.
-bool step_members(const SimWorld& w, const ShapeTable& shapes, Members& m, const Input* event, bool last,
-                  bool cuts = true);
+// frame; equal members are kept once. A member standing at the end joint (over
+// `last_column`, as `standing_at_end` says) has crossed and leaves the set: a player whose
+// turns at walls came a frame later runs a few pixels behind and gets there a frame later.
+// False when any member loses a life, runs past the end joint without standing there, or,
+// without `cuts`, lets go while it rises or falls.
+bool step_members(const SimWorld& w, const ShapeTable& shapes, Members& m, int last_column,
+                  const Input* event, bool last, bool cuts = true);
+
+// After the crossing's last frame the members still on their way run on, the key up, for
+// at most this many frames; all must reach the end joint.
+inline constexpr int kClosingFrames = 64;
+bool close_members(const SimWorld& w, const ShapeTable& shapes, Members& m, int last_column);
 
 struct Spread {
   bool crossed = false;
