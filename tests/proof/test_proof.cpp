@@ -48,7 +48,6 @@ TEST_P(StoredWitness, CrossesItsChunkFromEveryEntry) {
 const std::map<std::string, int> kStillTight = {
     {"level_608_224_1", 1},
     {"level_736_224_1", 1},
-    {"level_736_352_1", 1},
 };
 
 TEST_P(StoredWitness, ForgivesAPlayersTimingByItsTolerance) {
