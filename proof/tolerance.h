@@ -3,7 +3,8 @@
 // press and every release fall on any of T consecutive frames, each independently of the
 // others, and the runner still crosses: the crossing is played over the whole set of
 // runner states that every choice inside the windows reaches, and each must live and stand
-// at the end joint. A player's finger also has its limits: a press is held at least two
+// at the end joint (a frame or two after the witness's own runner, when a later turn at a
+// wall left it a few pixels behind). A player's finger also has its limits: a press is held at least two
 // frames, and a key stays up at least two frames between a release and the next press, so
 // no window opens within two frames of the one before it ends.
 //
