@@ -33,6 +33,7 @@ bool is_cannon(Cell k);
 bool is_leaper(Cell k);
 inline constexpr Cell kCoin = 25;
 inline constexpr Cell kLeapMarker = 34;
+inline constexpr Cell kWaterSurface = 21;  // also the pool a leaper makes where it rests
 
 class Grid {
  public:

@@ -25,6 +25,7 @@ using chunks::kLastRow;
 using chunks::kLeapMarker;
 using chunks::kTunnelHeight;
 using chunks::kTutorialVariant;
+using chunks::kWaterSurface;
 using chunks::library_file;
 using chunks::library_files;
 using chunks::parse_name;

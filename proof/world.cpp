@@ -17,8 +17,7 @@ constexpr int kTunnelStone = 10;
 constexpr int kTunnelWall = 15;
 constexpr int kCeilingEdge = 16;
 constexpr int kTunnelFloor = 25;
-constexpr int kStoneDepth = 5;      // the stone line's usual depth under a joint's surface
-constexpr int kStartStoneRow = 21;  // the game's start column keeps its stone four rows down
+constexpr int kStoneDepth = 5;  // the stone line's usual depth under a joint's surface
 constexpr Cell kWatchingLeaper = 39;
 
 Box grown(Box b) {
@@ -43,7 +42,7 @@ Grid joint_ground(int height, int columns, bool start_floor) {
     } else {
       const int s = surface_row(height);
       g.set(s, c, 12);
-      g.set(start_floor ? kStartStoneRow : s + kStoneDepth, c, 17);
+      g.set(start_floor ? runner::kStartStoneRow : s + kStoneDepth, c, 17);
     }
   }
   return g;
@@ -102,7 +101,7 @@ SimWorld::SimWorld(std::vector<Segment> segments, const ShapeTable& shapes)
       if (k == kLeapMarker) markers_.push_back(placed(shapes.marker, x, y));
       if (k == kWatchingLeaper) {
         leapers_.push_back({x, y});
-        if (auto water = shapes.lethal.find(21); water != shapes.lethal.end())
+        if (auto water = shapes.lethal.find(kWaterSurface); water != shapes.lethal.end())
           add_lethal(grown(placed(water->second, x, y)));
         continue;
       }
@@ -122,7 +121,7 @@ SimWorld::SimWorld(std::vector<Segment> segments, const ShapeTable& shapes)
         sweep.top = std::min(sweep.top, top);
         add_lethal(grown(sweep));
         // The liquid piece it makes where it rests.
-        if (auto water = shapes.lethal.find(21); water != shapes.lethal.end())
+        if (auto water = shapes.lethal.find(kWaterSurface); water != shapes.lethal.end())
           add_lethal(grown(placed(water->second, x, y)));
       }
     }
