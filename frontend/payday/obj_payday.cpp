@@ -4,8 +4,8 @@
 
 #include "frontend/payday/payday_buttons.h"
 #include "frontend/reminders/obj_alarm.h"
-#include "frontend/share/obj_capture.h"
 #include "frontend/results/obj_win.h"
+#include "frontend/share/obj_capture.h"
 #include "frontend/view_terms.h"
 #include "runner/game.h"
 #include "runner/obj_cam.h"
