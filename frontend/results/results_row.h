@@ -69,6 +69,8 @@ class obj_share : public ResultsButton {
 
  protected:
   void act() override;
+  // The pressed frame stays after the touch ends.
+  void let_go() override { image_index = style().pressed_frame; }
 };
 
 // Makes the row around a retry button, in order: leaderboard, share, reward.
