@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "frontend/payday/payday_buttons.h"
+#include "frontend/reminders/obj_alarm.h"
 #include "frontend/results/obj_win.h"
+#include "frontend/share/obj_capture.h"
 #include "frontend/view_terms.h"
 #include "runner/game.h"
 #include "runner/obj_cam.h"
@@ -86,24 +88,27 @@ void obj_payday::claim() {
   cam->s = r.score();
   const ViewTerms v = view_terms(r);
   if (obj_continue* cont = r.create<obj_continue>(v.CX, v.B + kBelowView)) {
-    if (auto reminder = engine::TypeRegistry::get().find("obj_alarm"))
-      r.create(*reminder, cont->x + kRowPitch, cont->y);
+    if (auto* reminder = r.create<obj_alarm>(cont->x + kRowPitch, cont->y)) reminder->beside(*cont);
     if (auto* share = r.create<obj_share_piggy>(cont->x, cont->y)) share->follow(*cont, -kRowPitch);
   }
   set = 1;
 }
 
 void obj_payday::on_draw(engine::Canvas& canvas) {
+  if (a == 1) draw_days(canvas);
+}
+
+void obj_payday::on_end_step() {
   engine::Room& r = room();
   const ViewTerms v = view_terms(r);
-  if (a == 1) draw_days(canvas);
   const runner::obj_cam* cam = runner::carrier(r);
-  // The share picture, once, when the camera has reached the room's top: the pig still
-  // waits with the day's amount; the buttons are drawn later and stay out of it.
+  // The share picture, once, in the frame the camera reaches the room's top: the pig still
+  // waits with the day's amount; the flip button stays out of it.
   if (p == 0 && cam && cam->y < v.H / 2 + 1) {
-    const auto& save = runner::game(r).app.save_screenshot;
-    // A canvas that had no pixels to give can have them at the next frame: one more try.
-    if (!save || save(r.workdir() / kSharePicture) || ++shot_tries_ >= kShotTries) p = 1;
+    std::vector<engine::Handle> left_out;
+    if (const obj_flip* flip = r.first<obj_flip>()) left_out.push_back(flip->handle());
+    request_capture(r, StampPlace::top, std::move(left_out));
+    p = 1;
   }
 }
 

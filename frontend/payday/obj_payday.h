@@ -19,7 +19,6 @@ inline constexpr double kDayAmountAbove = 2;   // px the amount stands over the 
 inline constexpr double kCountdownAbove = 64;  // px over the current day
 inline constexpr int kClaimedDayFrame = 5;
 inline constexpr int kPaydayDepth = -95;  // over the pig, under the buttons
-inline constexpr const char* kSharePicture = "screenshot.png";
 
 // One row of the schedule: after a claim at step "pay", the next pay time and deadline
 // (days after the claim) and the step of the claim after.
@@ -39,6 +38,7 @@ class obj_payday : public engine::Instance {
 
   void on_create() override;
   void on_step() override;
+  void on_end_step() override;
   void on_draw(engine::Canvas& canvas) override;
 
   engine::ds::Map sett;
@@ -49,9 +49,6 @@ class obj_payday : public engine::Instance {
   int p = 0;
 
  private:
-  static constexpr int kShotTries = 2;
-  int shot_tries_ = 0;
-
   void claim();
   void draw_days(engine::Canvas& canvas);
 };

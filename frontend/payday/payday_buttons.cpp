@@ -4,6 +4,8 @@
 
 #include "frontend/payday/obj_payday.h"
 #include "frontend/reel/obj_spin2win.h"
+#include "frontend/share/obj_capture.h"
+#include "frontend/share/share_texts.h"
 #include "frontend/view_terms.h"
 #include "runner/game.h"
 #include "runner/obj_cam.h"
@@ -108,6 +110,13 @@ void obj_continue::act() {
   room().restart_room();
 }
 
-obj_share_piggy::obj_share_piggy() : Button({.sprite = "s_share"}) {}
+obj_share_piggy::obj_share_piggy() : Button({.sprite = "s_share", .image_speed = kRestAnimation}) {}
+
+void obj_share_piggy::act() {
+  const runner::obj_cam* cam = runner::carrier(room());
+  share_with_picture(room(), x, y, piggy_text(cam ? cam->pay_amount : 0));
+  image_speed = 0;
+  image_index = 0;
+}
 
 }  // namespace frontend

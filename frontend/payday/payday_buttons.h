@@ -44,7 +44,8 @@ class obj_continue : public Button {
   void act() override;
 };
 
-// The share button's place beside continue; the picture is taken by the payday itself.
+// Shares the coins the piggy bank poured, with the picture the payday took when its camera
+// arrived.
 class obj_share_piggy : public Button {
  public:
   static constexpr std::string_view kTypeName = "obj_share_piggy";
@@ -53,7 +54,7 @@ class obj_share_piggy : public Button {
 
  protected:
   double slot_x(const ViewTerms& v) const override { return v.CX - kRowPitch; }
-  void act() override {}
+  void act() override;
 };
 
 }  // namespace frontend

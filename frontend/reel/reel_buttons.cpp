@@ -4,6 +4,8 @@
 #include "frontend/reel/obj_pig_slot.h"
 #include "frontend/reel/obj_spin2win.h"
 #include "frontend/results/obj_win.h"
+#include "frontend/share/obj_capture.h"
+#include "frontend/share/share_texts.h"
 #include "runner/game.h"
 #include "runner/init_game.h"
 #include "runner/obj_game.h"
@@ -143,7 +145,33 @@ void obj_win_again::on_draw(engine::Canvas& canvas) {
   if (on) draw_button_bubble(canvas, r, x, y, "$100 - WIN");
 }
 
-obj_share_new_cha::obj_share_new_cha() : Button({.sprite = "s_share"}) {}
+obj_share_new_cha::obj_share_new_cha() : Button({.sprite = "s_share", .image_speed = kRestAnimation}) {}
+
+void obj_share_new_cha::on_step() {
+  Button::on_step();
+  vis = visible ? 1 : 0;
+}
+
+void obj_share_new_cha::on_press() {
+  const int was = pressed;
+  Button::on_press();
+  if (was == 1 || pressed == 0 || shot == 1) return;
+  engine::Room& r = room();
+  std::vector<engine::Handle> row{handle()};
+  if (const auto* i = r.first<obj_new_cha>()) row.push_back(i->handle());
+  if (const auto* i = r.first<obj_win_again>()) row.push_back(i->handle());
+  request_capture(r, StampPlace::bottom, std::move(row));
+  shot = 1;
+}
+
+void obj_share_new_cha::act() {
+  if (shot == 0) return;
+  const obj_spin2win* reel = reel_of(room());
+  if (!reel) return;
+  share_with_picture(room(), x, y, reel->pig == 1 ? won_coins_text(reel->amount) : unlocked_text(reel->name));
+  image_speed = 0;
+  image_index = 0;
+}
 
 double obj_share_new_cha::slot_x(const ViewTerms& v) const {
   return v.CX - kRowPitch;

@@ -63,17 +63,24 @@ class obj_win_again : public Button {
   void act() override;
 };
 
-// The share button's place in the result row.
+// Shares the prize. Its first press takes the picture without the result row, stamped with
+// the best at the bottom; every release after that shares it with the current result's text,
+// so a prize won after a respin carries the picture of the first press.
 class obj_share_new_cha : public Button {
  public:
   static constexpr std::string_view kTypeName = "obj_share_new_cha";
   using Parent = Button;
   obj_share_new_cha();
+  void on_step() override;
+  void on_press() override;
+  // 0 while the share picture is being taken without the row.
   int vis = 1;
+  // 1 once the picture has been taken; never reset while the button lives.
+  int shot = 0;
 
  protected:
   double slot_x(const ViewTerms& v) const override;
-  void act() override {}
+  void act() override;
 };
 
 }  // namespace frontend

@@ -51,17 +51,26 @@ class obj_highscore : public ResultsButton {
   void act() override;
 };
 
-// The share button's place in the row; the picture and the share sheet come with sharing.
+// Shares the best distance. Its first press takes the picture without the row (stamped with
+// the best unless the run reached it, when the ribbon shows the distance); every release
+// after that opens the share sheet with it.
 class obj_share : public ResultsButton {
  public:
   static constexpr std::string_view kTypeName = "obj_share";
   using Parent = ResultsButton;
   obj_share();
+  void on_create() override;
+  void on_step() override;
+  void on_press() override;
   // 0 while the share picture is being taken without the row.
   int vis = 1;
+  // 1 once the picture has been taken; never reset while the button lives.
+  int shot = 0;
 
  protected:
-  void act() override {}
+  void act() override;
+  // The pressed frame stays after the touch ends.
+  void let_go() override { image_index = style().pressed_frame; }
 };
 
 // Makes the row around a retry button, in order: leaderboard, share, reward.
