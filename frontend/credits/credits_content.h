@@ -24,7 +24,7 @@ inline constexpr std::string_view kTools = "SDL2 - zlib licence#GoogleTest - BSD
 
 inline constexpr std::string_view kSoundTitle = "SOUND FX";
 inline constexpr std::string_view kSounds =
-    "Every sound and tune#is synthesised by the#game at start-up##ZORBEL HOP BY HOPLIGHT#2026 ALL RIGHTS "
+    "Every sound and tune#is synthesised by the#game as it plays##ZORBEL HOP BY HOPLIGHT#2026 ALL RIGHTS "
     "RESERVED";
 
 }  // namespace frontend::credits
