@@ -133,10 +133,19 @@ Members entry_members(int start_height) {
   return m;
 }
 
-bool step_members(const SimWorld& w, const ShapeTable& shapes, Members& m, const Input* event, bool last,
-                  bool cuts) {
+bool step_members(const SimWorld& w, const ShapeTable& shapes, Members& m, int last_column,
+                  const Input* event, bool last, bool cuts) {
+  const int goal_x = static_cast<int>(kColumn) * last_column;
   Members next;
   next.reserve(m.size() * 2);
+  // A member standing at the end joint has crossed and leaves the set; one that runs past
+  // it without standing there has not.
+  auto keep = [&](Member& mem) {
+    if (mem.r.body.x > goal_x) return false;
+    if (mem.r.body.x == goal_x && standing_at_end(w, mem.r.body, last_column)) return true;
+    next.push_back(mem);
+    return true;
+  };
   for (Member& mem : m) {
     if (event && mem.pending) {
       if (!cuts && event->release && mem.r.body.vsp != 0) return false;
@@ -144,12 +153,12 @@ bool step_members(const SimWorld& w, const ShapeTable& shapes, Members& m, const
       now.pending = false;
       if (!advance(w, shapes, now.r, *event)) return false;
       now.hash = hash_of(now.r, false);
-      next.push_back(now);
+      if (!keep(now)) return false;
       if (last) continue;
     }
     if (!advance(w, shapes, mem.r, Input{})) return false;
     mem.hash = hash_of(mem.r, mem.pending);
-    next.push_back(mem);
+    if (!keep(mem)) return false;
   }
   m = std::move(next);
   dedupe(m);
@@ -205,29 +214,33 @@ Spread play_windows(const SimWorld& w, const ShapeTable& shapes, const Witness& 
       last = f == windows[next].last;
       if (last) ++next;
     }
-    if (!step_members(w, shapes, m, event, last)) {
-      out.why = "a life is lost at frame " + std::to_string(f);
+    if (!step_members(w, shapes, m, columns - 1, event, last)) {
+      out.why = "a life is lost, or the end joint passed in the air, at frame " + std::to_string(f);
       return out;
     }
     out.widest = std::max(out.widest, m.size());
   }
-  for (const Member& mem : m) {
-    if (!standing_at_end(w, mem.r.body, columns - 1)) {
-      out.why = "a runner is not at the end joint at the last frame (x " + std::to_string(mem.r.body.x) +
-                ", y " + std::to_string(mem.r.body.y) + ")";
-      return out;
-    }
+  if (!close_members(w, shapes, m, columns - 1)) {
+    out.why = "a runner does not stand at the end joint within " + std::to_string(kClosingFrames) +
+              " frames of the last";
+    return out;
   }
   (void)end_height;
   out.crossed = true;
   return out;
 }
 
+bool close_members(const SimWorld& w, const ShapeTable& shapes, Members& m, int last_column) {
+  for (int f = 0; f < kClosingFrames && !m.empty(); ++f)
+    if (!step_members(w, shapes, m, last_column, nullptr, false)) return false;
+  return m.empty();
+}
+
 namespace {
 
 // A set wider than this is given up: the search would run out of memory before it ran out of
-// crossings, and a crossing that leaves a player this many ways to be is found elsewhere.
-constexpr std::size_t kMostMembers = 128;
+// crossings. A shaft climbed by two wall jumps at three frames already holds some 250.
+constexpr std::size_t kMostMembers = 2048;
 
 // What a player may do from a frame on. Letting go is tied to what follows it: on the ground
 // it cuts nothing; at a wall in mid-air it comes as late as the next press allows, before
@@ -259,12 +272,13 @@ struct Stepper {
   const ShapeTable& shapes;
   int tolerance;
   int middle;
+  int last_column;
 
   // A frame of waiting.
   bool wait(Node& n) const {
     ++n.frame;
     n.cooldown = std::max(0, n.cooldown - 1);
-    if (!step_members(w, shapes, n.set, nullptr, false)) return false;
+    if (!step_members(w, shapes, n.set, last_column, nullptr, false)) return false;
     for (Runner& nom : n.nominal)
       if (!advance(w, shapes, nom, Input{})) return false;
     return true;
@@ -278,7 +292,8 @@ struct Stepper {
     for (Member& m : n.set) m.pending = true;
     for (int i = 0; i < tolerance; ++i) {
       ++n.frame;
-      if (!step_members(w, shapes, n.set, &ev, i == tolerance - 1, cuts) || n.set.size() > kMostMembers)
+      if (!step_members(w, shapes, n.set, last_column, &ev, i == tolerance - 1, cuts) ||
+          n.set.size() > kMostMembers)
         return false;
       for (Runner& nom : n.nominal) {
         const bool here = i == middle;
@@ -307,7 +322,7 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
   const int max_frames = frame_budget(columns);
   const int goal_x = static_cast<int>(kColumn) * (columns - 1);
   const int entry_x = entry_runner(start_height, 0).body.x;
-  const Stepper step{w, shapes, tolerance, (tolerance - 1) / 2};
+  const Stepper step{w, shapes, tolerance, (tolerance - 1) / 2, columns - 1};
   // Best first by how far along the course the witness's runner is and, at the same place,
   // the node made last: the search runs on as far as doing nothing takes it and tries a
   // press where that ends. Each state is seen once; a node's runners are dropped once it is
@@ -409,10 +424,13 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
       }
       trail.push_back({idx, child->event_frames, child->new_events});
       const int me = static_cast<int>(trail.size()) - 1;
+      // The witness's own runner stands at the end: the crossing ends here, and the runners a
+      // frame or two behind it must come to the end as well, the key up.
       bool done = child->events % 2 == 0;
-      for (const Member& m : child->set) done = done && standing_at_end(w, m.r.body, columns - 1);
       for (const Runner& nom : child->nominal) done = done && at_end(w, nom.body, end_height, columns - 1);
       if (done) {
+        Members rest = child->set;
+        if (!close_members(w, shapes, rest, columns - 1)) continue;
         Witness wit;
         wit.name = name;
         wit.tolerance = tolerance;

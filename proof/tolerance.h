@@ -3,7 +3,8 @@
 // press and every release fall on any of T consecutive frames, each independently of the
 // others, and the runner still crosses: the crossing is played over the whole set of
 // runner states that every choice inside the windows reaches, and each must live and stand
-// at the end joint. A player's finger also has its limits: a press is held at least two
+// at the end joint (a frame or two after the witness's own runner, when a later turn at a
+// wall left it a few pixels behind). A player's finger also has its limits: a press is held at least two
 // frames, and a key stays up at least two frames between a release and the next press, so
 // no window opens within two frames of the one before it ends.
 //
@@ -44,10 +45,18 @@ Members entry_members(int start_height);
 
 // One frame for every member of the set. Inside a window (`event` set) a member whose event
 // is still to come either takes it now or keeps waiting, unless this is the window's last
-// frame; equal members are kept once. False when any member loses a life, or, without
-// `cuts`, lets go while it rises or falls.
-bool step_members(const SimWorld& w, const ShapeTable& shapes, Members& m, const Input* event, bool last,
-                  bool cuts = true);
+// frame; equal members are kept once. A member standing at the end joint (over
+// `last_column`, as `standing_at_end` says) has crossed and leaves the set: a player whose
+// turns at walls came a frame later runs a few pixels behind and gets there a frame later.
+// False when any member loses a life, runs past the end joint without standing there, or,
+// without `cuts`, lets go while it rises or falls.
+bool step_members(const SimWorld& w, const ShapeTable& shapes, Members& m, int last_column,
+                  const Input* event, bool last, bool cuts = true);
+
+// After the crossing's last frame the members still on their way run on, the key up, for
+// at most this many frames; all must reach the end joint.
+inline constexpr int kClosingFrames = 64;
+bool close_members(const SimWorld& w, const ShapeTable& shapes, Members& m, int last_column);
 
 struct Spread {
   bool crossed = false;

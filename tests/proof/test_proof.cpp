@@ -46,10 +46,8 @@ TEST_P(StoredWitness, CrossesItsChunkFromEveryEntry) {
 // changed within its catalogue row until a forgiving crossing exists; then it leaves this
 // list, which the test keeps honest by failing on a listed chunk that has come up to it.
 const std::map<std::string, int> kStillTight = {
-    {"level_480_480_999", 1}, {"level_352_224_1", 1}, {"level_352_480_1", 1}, {"level_480_224_1", 1},
-    {"level_480_480_1", 1},   {"level_608_224_1", 1}, {"level_736_224_1", 1}, {"level_736_352_1", 1},
-    {"level_352_480_2", 1},   {"level_480_480_2", 1}, {"level_608_224_2", 1}, {"level_736_224_2", 1},
-    {"level_736_352_2", 1},   {"level_736_480_2", 1},
+    {"level_608_224_1", 1}, {"level_736_224_1", 1}, {"level_352_480_2", 1}, {"level_480_480_2", 1},
+    {"level_608_224_2", 1}, {"level_736_224_2", 1}, {"level_736_352_2", 1}, {"level_736_480_2", 1},
 };
 
 TEST_P(StoredWitness, ForgivesAPlayersTimingByItsTolerance) {
@@ -125,8 +123,8 @@ TEST(Search, FindsACrossingOverAStepAndReportsNoneUpASheerWall) {
   EXPECT_EQ(none.why, "no way across");
 }
 
-TEST(Search, AShaftIsClimbedByJumpsOffItsWalls) {
-  // From 480 up to 224 between a hanging wall and the end wall, as a shaft chunk is.
+// From 480 up to 224 between a hanging wall and the end wall, as a shaft chunk is.
+chunks::Grid shaft() {
   chunks::Grid g(40);
   for (int c = 0; c < 40; ++c) {
     g.set(c < 20 ? 17 : 9, c, 12);
@@ -136,6 +134,11 @@ TEST(Search, AShaftIsClimbedByJumpsOffItsWalls) {
   g.set(17, 20, 12);
   g.set(22, 20, 17);
   for (int r = 2; r <= 12; ++r) g.set(r, 15, 13);
+  return g;
+}
+
+TEST(Search, AShaftIsClimbedByJumpsOffItsWalls) {
+  const chunks::Grid g = shaft();
   const Proof p = prove_chunk("level_480_224_1", g, game_shapes());
   ASSERT_TRUE(p.found) << p.why;
   EXPECT_TRUE(p.uses_wall_jump);
@@ -262,4 +265,19 @@ TEST(Tolerance, AWitnessNoPlayerCouldPressIsNotKept) {
     EXPECT_FALSE(s.crossed) << c.why;
     EXPECT_NE(s.why.find(c.why), std::string::npos) << s.why;
   }
+}
+
+TEST(Tolerance, ARunnerThatTurnedAFrameLaterCrossesAFrameLater) {
+  // Turning at a wall a frame later leaves the runner 8 px behind for the rest of the
+  // chunk: it stands at the end joint a frame after the witness's own runner, and counts,
+  // so a shaft climbed by wall jumps forgives a player's timing too.
+  const auto& shapes = game_shapes();
+  const chunks::Grid g = shaft();
+  const SimWorld w = chunk_world("level_480_224_1", g, shapes);
+  const ToleranceSearch s = widest_tolerance("level_480_224_1", g, shapes, 2, 2);
+  ASSERT_TRUE(s.found) << s.why;
+  EXPECT_TRUE(uses_wall_jump(w, shapes, s.witness, 480));
+  const Spread spread = play_windows(w, shapes, s.witness, 480, 224, 40);
+  EXPECT_TRUE(spread.crossed) << spread.why;
+  EXPECT_TRUE(holds_from_every_gap(w, shapes, s.witness, 480, 224, 40));
 }
