@@ -49,7 +49,6 @@ const std::map<std::string, int> kStillTight = {
     {"level_608_224_1", 1},
     {"level_736_224_1", 1},
     {"level_736_224_2", 1},
-    {"level_736_352_2", 1},
 };
 
 TEST_P(StoredWitness, ForgivesAPlayersTimingByItsTolerance) {
