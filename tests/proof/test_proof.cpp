@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Library, StoredWitness, ::testing::ValuesIn(library_nam
 
 TEST(Seams, EveryChunkRunsIntoEveryChunkThatMayFollowIt) {
   const auto seams = check_seams(game_shapes());
-  EXPECT_EQ(seams.size(), 130u);  // 5 chunks end at each height, 5 start there; the tutorial only starts runs
+  // 10 chunks (two variants) end at each height and 10 start there; the tutorial only starts
+  // runs, ending at 480
+  EXPECT_EQ(seams.size(), 510u);
   for (const auto& s : seams) EXPECT_TRUE(s.ok) << s.from << " -> " << s.to << ": " << s.why;
 }
 
