@@ -1,5 +1,5 @@
-// The cost of one frame of the game: the title idling over flat ground, and a run streaming
-// a course of real chunks with a full screen of columns.
+// The cost of one frame of the game: the title idling over flat ground, a run streaming a
+// course of real chunks with a full screen of columns, and the front end's busiest frames.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,8 +11,12 @@
 #include "engine/core/room.h"
 #include "engine/gfx/recording_canvas.h"
 #include "frontend/frontend.h"
+#include "frontend/overlay/obj_update.h"
+#include "frontend/picker/obj_swipe_item.h"
+#include "frontend/title/btn_charater.h"
 #include "runner/game.h"
 #include "runner/obj_game.h"
+#include "runner/obj_player.h"
 #include "runner/room_layout.h"
 #include "services/fake_services.h"
 
@@ -98,5 +102,78 @@ void BM_TitleFrameDrawn(benchmark::State& state) {
   for (auto _ : state) g.frame();
 }
 BENCHMARK(BM_TitleFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The picker open over the idling title: forty items scaled every frame and drawn through
+// the recording canvas, the row dragged back and forth so the scales keep changing.
+void BM_PickerFrame(benchmark::State& state) {
+  BenchGame g("picker");
+  engine::RecordingCanvas canvas;
+  g.room->set_canvas(&canvas);
+  for (int i = 0; i < 120; ++i) g.frame();
+  const auto* chars = g.room->first<frontend::btn_charater>();
+  if (!chars) {
+    state.SkipWithError("no characters button on the title");
+    return;
+  }
+  const engine::View& v = g.room->view(1);
+  auto at = [&](double rx, double ry) {
+    engine::FrameInput in;
+    in.pointer_x = (rx - v.x) * g.room->display_width() / v.w;
+    in.pointer_y = (ry - v.y) * g.room->display_height() / v.h;
+    return in;
+  };
+  engine::FrameInput press = at(chars->x, chars->y);
+  press.pointer_pressed = press.pointer_held = true;
+  g.frame(press);
+  engine::FrameInput up = press;
+  up.pointer_pressed = false;
+  up.pointer_held = false;
+  up.pointer_released = true;
+  g.frame(up);
+  for (int i = 0; i < 10; ++i) g.frame();
+  if (g.room->count<frontend::obj_swipe_item>() != 40) {
+    state.SkipWithError("the picker did not open with its forty items");
+    return;
+  }
+  const double row_y = runner::runner_of(*g.room)->y;
+  long long n = 0;
+  for (auto _ : state) {
+    const long long phase = n++ % 120;
+    engine::FrameInput in = at(v.x + 100 + (phase < 60 ? phase * 3 : (120 - phase) * 3), row_y);
+    in.pointer_pressed = phase == 0;
+    in.pointer_held = phase < 100;
+    in.pointer_released = phase == 100;
+    g.frame(in);
+  }
+  state.counters["items"] = g.room->count<frontend::obj_swipe_item>();
+}
+BENCHMARK(BM_PickerFrame)->Unit(benchmark::kMicrosecond);
+
+// The title drawn through the recording canvas with the toast banner in and its text laid
+// out every frame.
+void BM_TitleToastFrame(benchmark::State& state) {
+  BenchGame g("title_toast");
+  engine::RecordingCanvas canvas;
+  g.room->set_canvas(&canvas);
+  for (int i = 0; i < 120; ++i) g.frame();
+  auto* toast = g.room->first<frontend::obj_update>();
+  if (!toast) {
+    state.SkipWithError("no toast banner");
+    return;
+  }
+  toast->added = 20;
+  for (auto _ : state) {
+    // Coins keep coming, so the bubble stays in.
+    toast->pa = 0;
+    toast->time_a = 0;
+    g.frame();
+  }
+  state.counters["toast_in"] = toast->showing() ? 1 : 0;
+}
+BENCHMARK(BM_TitleToastFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

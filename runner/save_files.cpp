@@ -1,6 +1,7 @@
 #include "runner/save_files.h"
 
 #include <cmath>
+#include <iostream>
 
 #include "engine/data/list.h"
 #include "engine/data/store.h"
@@ -10,6 +11,11 @@
 namespace runner::save {
 
 using engine::ds::Map;
+
+namespace {
+// A save that fails is tried once more before its change is given up.
+constexpr int kSaveAttempts = 2;
+}  // namespace
 
 const std::array<std::array<double, 2>, 5> kFirstAmountRanges = {
     {{100, 110}, {115, 120}, {125, 130}, {135, 145}, {150, 170}}};
@@ -77,6 +83,8 @@ Map first_start_characters() {
 }
 
 FileState ensure(const std::filesystem::path& path, const FreshMap& fresh) {
+  // Saves of an earlier process that ended before their rename left these behind.
+  engine::ds::remove_stale_temporaries(path);
   auto loaded = engine::ds::load_map(path);
   if (loaded.ok()) return FileState::kept;
   const bool was_there = loaded.status == engine::ds::LoadStatus::corrupt;
@@ -101,7 +109,14 @@ Map load_characters(const std::filesystem::path& path) {
 }
 
 bool store(const std::filesystem::path& path, const Map& m) {
-  return engine::ds::save_map(path, m);
+  std::string why;
+  for (int attempt = 1; attempt <= kSaveAttempts; ++attempt) {
+    if (engine::ds::save_map(path, m, &why)) return true;
+    // A lost save is never silent.
+    std::cerr << "zorbel_hop: " << path.string() << " was not saved (" << why << ")"
+              << (attempt < kSaveAttempts ? "; trying again" : "") << "\n";
+  }
+  return false;
 }
 
 double read_count(const Map& m, std::string_view key) {

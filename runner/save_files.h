@@ -47,7 +47,8 @@ engine::ds::Map load(const std::filesystem::path& path, const FreshMap& fresh);
 // The two files loaded for a change, with their first-start contents as the fallback.
 engine::ds::Map load_settings(const std::filesystem::path& path, double now, engine::Random& rng);
 engine::ds::Map load_characters(const std::filesystem::path& path);
-// Saves; false when the file could not be written (the old one then stands).
+// Saves, trying once more when a save fails; each failure is said on standard error. False
+// when the file could not be written (the old one then stands).
 bool store(const std::filesystem::path& path, const engine::ds::Map& m);
 
 // Checked readers: a value that is missing, not a number or out of range reads as its

@@ -323,7 +323,8 @@ TEST_P(SdlCanvasTest, AFrameSurvivesThePngRoundTrip) {
   canvas->draw_sprite(quad, 0, 1, 1, 3, 3);
   canvas->fill_rect(8, 0, 12, 9, Color::rgb(200, 150, 100), 0.5);
   const Image frame = canvas->read_pixels();
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "zh_canvas_png";
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                    ("zh_canvas_png_" + std::to_string(static_cast<int>(GetParam())));
   std::filesystem::create_directories(dir);
   const std::filesystem::path file = dir / "frame.png";
   std::string error;

@@ -58,7 +58,7 @@ TEST(SaveFiles, AFirstStartWritesBothFilesWithTheirFirstValues) {
   int locked = 0;
   for (const auto& ch : runner::kRoster) locked += c.number(ch.id) == 0 ? 1 : 0;
   EXPECT_EQ(locked, 39);
-  EXPECT_EQ(w.ctl().current_level, "level_480_480_999");
+  EXPECT_EQ(w.ctl().stream.current_level, "level_480_480_999");
 }
 
 TEST(SaveFiles, TheNextLaunchReadsWhatTheLastOneLeft) {
@@ -78,9 +78,9 @@ TEST(SaveFiles, TheNextLaunchReadsWhatTheLastOneLeft) {
   GameWorld w(dir.path());
   EXPECT_EQ(w.host().road, runner::Game::Road::launch);
   EXPECT_EQ(w.room().score(), 57);
-  EXPECT_EQ(w.ctl().hi_score, 33);
-  EXPECT_EQ(w.ctl().selected, 4);
-  EXPECT_EQ(w.ctl().current_level, "level_480_608_3");
+  EXPECT_EQ(w.ctl().run.hi_score, 33);
+  EXPECT_EQ(w.ctl().chars.selected, 4);
+  EXPECT_EQ(w.ctl().stream.current_level, "level_480_608_3");
 }
 
 TEST(SaveFiles, ARoomRestartTakesItsValuesFromTheCarrierNotTheDisk) {
@@ -99,9 +99,9 @@ TEST(SaveFiles, ARoomRestartTakesItsValuesFromTheCarrierNotTheDisk) {
   w.frame();
   EXPECT_EQ(w.host().road, runner::Game::Road::room_restart);
   EXPECT_EQ(w.room().score(), 12);
-  EXPECT_EQ(w.ctl().hi_score, 40);
-  EXPECT_EQ(w.ctl().selected, 2);
-  EXPECT_NE(w.ctl().current_level, "level_480_480_999");
+  EXPECT_EQ(w.ctl().run.hi_score, 40);
+  EXPECT_EQ(w.ctl().chars.selected, 2);
+  EXPECT_NE(w.ctl().stream.current_level, "level_480_480_999");
 }
 
 TEST(SaveFiles, ADamagedFileIsMovedAsideAndOnlyItIsWrittenAfresh) {
@@ -168,13 +168,13 @@ TEST(SaveFiles, ValuesOutOfRangeReadAsTheirFirstStartValues) {
     ASSERT_TRUE(engine::ds::save_map(path, m));
     GameWorld w(dir.path());
     SCOPED_TRACE(bad.file + " " + bad.key);
-    EXPECT_EQ(w.ctl().selected, 0);
-    EXPECT_EQ(w.ctl().lock, 0);
+    EXPECT_EQ(w.ctl().chars.selected, 0);
+    EXPECT_EQ(w.ctl().display.lock, 0);
     EXPECT_GE(w.room().score(), 0);
-    EXPECT_GE(w.ctl().hi_score, 0);
-    EXPECT_TRUE(runner::parse_chunk_name(w.ctl().current_level).has_value());
+    EXPECT_GE(w.ctl().run.hi_score, 0);
+    EXPECT_TRUE(runner::parse_chunk_name(w.ctl().stream.current_level).has_value());
     if (bad.key == "e" || bad.key == "v") {
-      EXPECT_EQ(w.ctl().current_level, "level_480_480_999");
+      EXPECT_EQ(w.ctl().stream.current_level, "level_480_480_999");
     }
   }
 }
