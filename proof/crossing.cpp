@@ -32,12 +32,16 @@ Runner entry_runner(int start_height, double gap, int first_column) {
   return r;
 }
 
+bool standing_at_end(const SimWorld& w, const Body& b, int last_column) {
+  return b.x == static_cast<int>(kColumn) * last_column && b.dir == 1 && b.wall == 0 && b.vsp == 0 &&
+         standing(w, b);
+}
+
 bool at_end(const SimWorld& w, const Body& b, int end_height, int last_column) {
   const double y = standing_y(end_height);
   bool on_a_gap = false;
   for (double gap : kEntryGaps) on_a_gap = on_a_gap || std::abs(b.y - (y - gap)) < kSameY;
-  return b.x == static_cast<int>(kColumn) * last_column && b.dir == 1 && b.wall == 0 && b.vsp == 0 &&
-         on_a_gap && standing(w, b);
+  return on_a_gap && standing_at_end(w, b, last_column);
 }
 
 Outcome play(const SimWorld& w, const ShapeTable& shapes, Runner& r, const Witness& wit, int end_height,

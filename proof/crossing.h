@@ -2,6 +2,7 @@
 // Crossing one chunk: the world it is crossed in, where the runner enters and where it
 // must stand at the end, the replay of a witness, and the search that finds one.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,23 @@ inline constexpr int kGroundColumns = 40;
 // were proven for.
 inline constexpr std::array<double, 2> kEntryGaps = {0, 0.5};
 
+// A generous allowance of frames for crossing a chunk of `columns`.
+inline constexpr int frame_budget(int columns) {
+  constexpr int kFramesPerColumn = 16;
+  constexpr int kSpareFrames = 400;
+  return columns * kFramesPerColumn + kSpareFrames;
+}
+// Past the end joint a crossing can only come back by turning; it never needs to, so a
+// search drops a state more than this many px past it.
+inline constexpr int kOvershoot = 4 * static_cast<int>(kColumn);
+
+// Letting go divides the vertical speed by 1.5. Speeds are whole or half pixels per frame
+// (gravity adds half pixels); divided when they are a multiple of 1.5 they stay so, and the
+// runner stays on whole or half pixels: it lands on the floor or half a pixel above it.
+inline bool keeps_halves(double vsp) {
+  return std::fmod(vsp, kJumpCut) == 0;
+}
+
 SimWorld chunk_world(const std::string& name, const Grid& grid, const ShapeTable& shapes);
 
 // The runner at a chunk's start: centred over the column before it, on the start joint's
@@ -29,6 +47,9 @@ Runner entry_runner(int start_height, double gap, int first_column = 0);
 // Standing at the end joint, centred over the last column, running right, not blocked, on
 // the floor or half a pixel above it.
 bool at_end(const SimWorld& w, const Body& b, int end_height, int last_column);
+// The same, at any fraction of a pixel above the floor: where a player's late or early
+// release leaves the runner.
+bool standing_at_end(const SimWorld& w, const Body& b, int last_column);
 
 struct Outcome {
   bool alive = true;

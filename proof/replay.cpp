@@ -164,7 +164,9 @@ TraceVerdict compare_trace(const ChainRun& run, std::string_view trace) {
     }
     const std::string_view p = line.substr(at);
     const Body& b = run.expected[static_cast<std::size_t>(f)];
-    const std::pair<std::string_view, double> fields[] = {{"y", b.y},
+    // The world scrolls under the runner: in the room it stands where the runner stands.
+    const std::pair<std::string_view, double> fields[] = {{"x", kRunnerScreenX},
+                                                          {"y", b.y},
                                                           {"vsp", b.vsp},
                                                           {"hsp", static_cast<double>(b.hsp)},
                                                           {"run_direction", static_cast<double>(b.dir)},

@@ -17,20 +17,10 @@ namespace proof {
 
 namespace {
 
-constexpr int kFramesPerColumn = 16;  // a generous allowance of frames for the crossing
-constexpr int kSpareFrames = 400;
-constexpr int kOvershoot = 4 * static_cast<int>(kColumn);  // px past the end joint a state may stand
 // A glide: on the way down the key is tapped, pressed one frame and let go the next, every
 // third frame; each letting go divides the fall's speed. Faster than a player can tap it
 // never goes.
 constexpr std::uint8_t kGlideSteps = 3;
-
-// Letting go divides the vertical speed by 1.5. Speeds are whole or half pixels per frame
-// (gravity adds half pixels); divided when they are a multiple of 1.5 they stay so, and the
-// runner stays on whole or half pixels: it lands on the floor or half a pixel above it.
-bool keeps_halves(double vsp) {
-  return std::fmod(vsp, kJumpCut) == 0;
-}
 
 struct Node {
   int parent = -1;
@@ -133,7 +123,7 @@ Proof search_crossing(const SimWorld& w, const ShapeTable& shapes, const std::st
   nodes.push_back(Node{});
   for (double gap : opt.gaps) runners.push_back(entry_runner(start_height, gap));
   seen.insert(key_of(runners.data(), k, nodes[0], gun_words, opt.key_scale));
-  const int max_frames = columns * kFramesPerColumn + kSpareFrames;
+  const int max_frames = frame_budget(columns);
   const int goal_x = static_cast<int>(kColumn) * (columns - 1);
   std::vector<int> depth = {0};
   using Entry = std::pair<double, int>;

@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <random>
+#include <string_view>
 
 #include "assets/game_assets.h"
 #include "engine/audio/null_audio.h"
 #include "engine/core/room.h"
 #include "runner/game.h"
+#include "runner/hazards/leaper.h"
+#include "runner/hazards/obj_cannon.h"
+#include "runner/hazards/obj_cannon_1.h"
+#include "runner/hazards/obj_cannon_2.h"
+#include "runner/hazards/obj_cannon_3.h"
 #include "runner/kinds.h"
 #include "runner/obj_player.h"
 #include "runner/room_layout.h"
@@ -22,28 +29,35 @@ namespace {
 constexpr double kProbeX = 1000;
 constexpr double kProbeY = 900;
 constexpr double kHalfCell = 16;
-constexpr double kBulletHalf = 8;       // stand-in until the game has its bullets
-constexpr double kBulletSpeed = 10;     // px per frame
-constexpr double kLeaperTurnStep = 18;  // degrees per slowing
-constexpr int kLeaperTurns = 10;        // up, over the top and down again
+constexpr double kBulletHalf = 8;  // stand-in until the game has its bullets
+constexpr int kLeaperTurns = 10;   // up, over the top and down again
 
-constexpr int kLeapMarker = 34;
-constexpr std::array<int, 13> kLethalKinds = {21, 23, 26, 27, 28, 30, 33, 35, 36, 37, 38, 39, 40};
+// The kinds whose touch costs the runner its life, by the game's own contact rules.
+std::vector<int> lethal_kinds() {
+  std::vector<int> out;
+  for (const runner::KindInfo& k : runner::kKinds) {
+    const bool lethal = k.contact == runner::Contact::lethal_94 || k.contact == runner::Contact::lethal_101 ||
+                        k.contact == runner::Contact::explode;
+    if (k.placed && lethal) out.push_back(k.kind);
+  }
+  return out;
+}
 
-// The cannons' rules: the box that fires them, where the bullet starts and where it flies.
+// A cannon's own numbers, and the kind the game's kind table gives its type.
 struct CannonRule {
-  int cannon;
-  int bullet;
-  double direction;  // degrees, counter-clockwise from right
-  double muzzle_dy;
-  Shape trigger;
+  std::string_view type_name;
+  const runner::CannonTraits& traits;
 };
-constexpr std::array<CannonRule, 4> kCannons = {{
-    {31, 41, 180, -28, {-164, -128, -32, 32}},
-    {32, 42, 0, -16, {32, -128, 164, 32}},
-    {50, 52, 135, -28, {-260, -160, -32, 32}},
-    {51, 53, 45, -28, {32, -160, 260, 32}},
-}};
+template <class Cannon>
+CannonRule rule_of() {
+  return {Cannon::kTypeName, Cannon::kTraits};
+}
+
+std::optional<int> kind_of(std::string_view type_name) {
+  for (const runner::KindInfo& k : runner::kKinds)
+    if (k.object == type_name) return k.kind;
+  return std::nullopt;
+}
 
 Shape relative(const engine::Box& b, double x, double y) {
   return {b.left - x, b.top - y, b.right - x, b.bottom - y};
@@ -91,7 +105,7 @@ ShapeTable probe() {
       if (!box) return std::nullopt;
       return relative(*box, made->x, made->y);
     };
-    for (int kind : kLethalKinds) {
+    for (int kind : lethal_kinds()) {
       engine::Instance* made = nullptr;
       auto s = shape_of(kind, made);
       if (!s) {
@@ -100,13 +114,13 @@ ShapeTable probe() {
       } else {
         t.lethal[kind] = *s;
       }
-      if ((kind == 39 || kind == 40) && made && made->alive()) {
+      if (is_leaper(kind) && made && made->alive()) {
         Shape turning = t.lethal[kind];
         const double angle = made->image_angle;
         const bool first = t.leaper_by_turn.empty();
         if (first) t.leaper_by_turn.push_back(t.lethal[kind]);
         for (int i = 1; i <= kLeaperTurns; ++i) {
-          made->image_angle = angle + kLeaperTurnStep * i;
+          made->image_angle = angle + runner::leaper::kTurn * i;
           if (auto b = made->bbox()) {
             const Shape turned = relative(*b, made->x, made->y);
             turning = unite(turning, turned);
@@ -115,7 +129,7 @@ ShapeTable probe() {
         }
         made->image_angle = angle;
         t.leaper_turning = unite(t.leaper_turning, turning);
-      } else if (kind == 39 || kind == 40) {
+      } else if (is_leaper(kind)) {
         t.leaper_turning = unite(t.leaper_turning,
                                  Shape{-kHalfCell * 1.5, -kHalfCell * 1.5, kHalfCell * 1.5, kHalfCell * 1.5});
       }
@@ -129,27 +143,25 @@ ShapeTable probe() {
       if (made && made->alive()) room.destroy(*made);
     }
     if (t.leaper_by_turn.empty()) t.leaper_by_turn.assign(kLeaperTurns + 1, t.leaper_turning);
-    for (const CannonRule& c : kCannons) {
+    const CannonRule cannons[] = {rule_of<runner::obj_cannon>(), rule_of<runner::obj_cannon_1>(),
+                                  rule_of<runner::obj_cannon_2>(), rule_of<runner::obj_cannon_3>()};
+    for (const CannonRule& c : cannons) {
+      const auto kind = kind_of(c.type_name);
+      if (!kind) continue;
       Gun g;
-      g.muzzle_dy = c.muzzle_dy;
-      g.trigger = c.trigger;
-      engine::Instance dummy;
-      dummy.set_motion(c.direction, kBulletSpeed);
-      g.vx = dummy.hspeed;
-      g.vy = dummy.vspeed;
-      engine::Instance* made = runner::create_kind(room, c.bullet, kProbeX, kProbeY);
+      g.muzzle_dy = c.traits.muzzle_dy;
+      g.trigger = {c.traits.box_left, c.traits.box_top, c.traits.box_right, c.traits.box_bottom};
+      engine::Instance* made = room.create(c.traits.bullet(), kProbeX, kProbeY);
       if (made && made->alive() && made->bbox()) {
         g.bullet = relative(*made->bbox(), made->x, made->y);
-        if (made->hspeed != 0 || made->vspeed != 0) {
-          g.vx = made->hspeed;
-          g.vy = made->vspeed;
-        }
+        g.vx = made->hspeed;
+        g.vy = made->vspeed;
       } else {
-        t.provisional.push_back(object_name(c.bullet));
+        t.provisional.push_back(std::string(engine::TypeRegistry::get().info(c.traits.bullet()).name));
         g.bullet = {-kBulletHalf, -kBulletHalf, kBulletHalf, kBulletHalf};
       }
       if (made && made->alive()) room.destroy(*made);
-      t.guns[c.cannon] = g;
+      t.guns[*kind] = g;
     }
   }
   std::error_code ec;

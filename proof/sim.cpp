@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runner/hazards/leaper.h"
+#include "runner/hazards/obj_fish.h"
+
 namespace proof {
 
 namespace {
 
 constexpr double kBulletMargin = 1;  // a pixel of room around every bullet
 constexpr int kPhantoms = 3;
-// A leaper's ways (the game's own numbers for them).
-constexpr double kLeapReach = 160;  // px either way that wake it, from above it
-constexpr double kLeapFull = 6;     // px per frame
-constexpr double kLeapSlowest = 1;
-constexpr double kLeapBrakeLook = 8;  // px ahead per px per frame of speed
-constexpr double kLeapTopWithin = 8;
+// A leaper's ways, by the game's own numbers for them.
+constexpr double kLeapReach = runner::obj_fish::kReach;  // px either way that wake it, from above it
+constexpr double kLeapFull = runner::leaper::kFullSpeed;
+constexpr double kLeapSlowest = runner::leaper::kSlowest;
+constexpr double kLeapBrakeLook = runner::leaper::kBrakeLook;
+constexpr double kLeapTopWithin = runner::leaper::kTopWithin;
 constexpr double kLeapNear = 1200;  // px: beyond this a leaper can no longer reach the runner
 constexpr double kFar = 1e9;
 

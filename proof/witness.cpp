@@ -37,6 +37,9 @@ ParsedWitness parse_witness(std::string_view text) {
     } else if (word == "frames") {
       if (!(words >> w.frames) || w.frames <= 0) return fail("frames needs a positive count");
       counted = true;
+    } else if (word == "tolerance") {
+      if (!(words >> w.tolerance) || w.tolerance <= 0)
+        return fail("tolerance needs a positive count of frames");
     } else if (word == "press" || word == "release") {
       int f = 0;
       if (!(words >> f) || f < 1) return fail(word + " needs a frame from 1 on");
@@ -59,6 +62,7 @@ ParsedWitness parse_witness(std::string_view text) {
 std::string format_witness(const Witness& w) {
   std::ostringstream o;
   o << "witness " << w.name << "\n";
+  if (w.tolerance > 1) o << "tolerance " << w.tolerance << "\n";
   o << "frames " << w.frames << "\n";
   for (const auto& [f, in] : w.events) {
     if (in.press) o << "press " << f << "\n";

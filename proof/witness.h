@@ -5,9 +5,13 @@
 // over the chunk's last column, the same way). Stored beside the chunk file as
 //
 //   witness level_480_480_999
+//   tolerance 3
 //   frames 412
 //   press 37
 //   release 49
+//
+// where the tolerance (1 when the line is missing) is how many frames each event may fall
+// on: its window has the event's own frame in its middle (proof/tolerance.h).
 
 #include <optional>
 #include <string>
@@ -21,6 +25,7 @@ namespace proof {
 struct Witness {
   std::string name;
   int frames = 0;
+  int tolerance = 1;                          // frames each event may fall on
   std::vector<std::pair<int, Input>> events;  // ascending frames, 1..frames
 
   // The input of a frame.

@@ -11,6 +11,7 @@
 //   chunk_tool chains                 the runs that cross every seam in the real game
 //   chunk_tool script CHAIN FILE      the harness input that plays a chain's witnesses
 //   chunk_tool compare CHAIN TRACE    the harness trace of that run against the crossing
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -22,6 +23,9 @@
 #include "chunks/chunk_file.h"
 
 namespace {
+
+// The tolerance search stops widening here: a crossing this forgiving is forgiving enough.
+constexpr int kMostTolerance = 8;  // frames
 
 int usage() {
   std::cerr << "usage: chunk_tool dump NAME | check | fmt [--check] FILE... | prove NAME\n"
@@ -109,6 +113,12 @@ int main(int argc, char** argv) {
   if (cmd == "check" && rest.empty()) return check();
   if (cmd == "fmt" && !rest.empty()) return fmt(rest);
   if (cmd == "prove" && rest.size() == 1) return chunk_tool::prove(rest[0]);
+  if (cmd == "tolerance" && rest.size() == 1) return chunk_tool::tolerance(rest[0], 1, kMostTolerance);
+  if (cmd == "tolerance" && rest.size() == 2) {
+    const int t = std::atoi(rest[1].c_str());
+    if (t < 1) return usage();
+    return chunk_tool::tolerance(rest[0], t, t);
+  }
   if (cmd == "verify") return chunk_tool::verify(rest);
   if (cmd == "shapes" && rest.empty()) return chunk_tool::shapes();
   if (cmd == "path" && rest.size() == 1) return chunk_tool::path(rest[0]);

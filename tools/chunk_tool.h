@@ -7,6 +7,7 @@
 namespace chunk_tool {
 
 int prove(const std::string& name);
+int tolerance(const std::string& name, int least, int most);
 int shapes();
 int path(const std::string& name);
 int verify(const std::vector<std::string>& names);

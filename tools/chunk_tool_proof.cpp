@@ -9,6 +9,7 @@
 #include "chunks/catalogue.h"
 #include "chunks/chunk_file.h"
 #include "proof/replay.h"
+#include "proof/tolerance.h"
 
 namespace chunk_tool {
 
@@ -56,6 +57,33 @@ int prove(const std::string& name) {
   if (!p.found) return 1;
   std::cout << format_witness(p.witness);
   return 0;
+}
+
+int tolerance(const std::string& name, int least, int most) {
+  auto file = chunks::library_file(name);
+  if (!file) {
+    std::cerr << "no chunk named " << name << "\n";
+    return 1;
+  }
+  const ShapeTable& shapes = game_shapes();
+  report_provisional(shapes);
+  const ToleranceSearch t = widest_tolerance(name, file->grid, shapes, least, most);
+  std::cerr << std::fixed << std::setprecision(3) << name << ": ";
+  if (!t.found) {
+    std::cerr << "no crossing with presses held " << kMinHold << " frames and the key up " << kMinUp
+              << " frames between (" << t.why << ", furthest at column "
+              << std::floor((t.furthest_x + 16) / kColumn) << " at frame " << t.furthest_frame << "), "
+              << t.seconds << " s\n";
+    return 1;
+  }
+  std::cerr << "tolerance " << t.witness.tolerance << " frames"
+            << (t.witness.tolerance >= most ? " or more" : "")
+            << (t.witness.tolerance < kRequiredTolerance
+                    ? " (below " + std::to_string(kRequiredTolerance) + ")"
+                    : "")
+            << ", " << t.explored << " states in " << t.seconds << " s\n";
+  std::cout << format_witness(t.witness);
+  return t.witness.tolerance >= kRequiredTolerance ? 0 : 1;
 }
 
 int shapes() {
@@ -114,9 +142,16 @@ int verify(const std::vector<std::string>& names) {
     }
     const SimWorld w = chunk_world(f.name, f.grid, shapes);
     const bool ok = holds_from_every_gap(w, shapes, *wit, parts->start, parts->end, f.grid.columns());
+    const Spread spread = play_windows(w, shapes, *wit, parts->start, parts->end, f.grid.columns());
+    const bool forgiving = spread.crossed && wit->tolerance >= kRequiredTolerance;
     std::cout << f.name << ": " << (ok ? "crossed" : "NOT crossed") << " in " << wit->frames << " frames"
-              << (ok && uses_wall_jump(w, shapes, *wit, parts->start) ? ", with wall jumps" : "") << "\n";
-    if (!ok) ++bad;
+              << (ok && uses_wall_jump(w, shapes, *wit, parts->start) ? ", with wall jumps" : "")
+              << ", tolerance " << wit->tolerance
+              << (!spread.crossed ? " NOT kept: " + spread.why
+                  : forgiving     ? ""
+                                  : " (below " + std::to_string(kRequiredTolerance) + ")")
+              << "\n";
+    if (!ok || !forgiving) ++bad;
   }
   return bad ? 1 : 0;
 }

@@ -10,6 +10,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 [[ -x $tool ]] || fail "no chunk_tool beside the game"
 
+"$tool" chains >"$work/chains.txt" || fail "chunk_tool chains failed"
 n=0
 while read -r chain; do
   n=$((n + 1))
@@ -17,6 +18,6 @@ while read -r chain; do
   "$game" --headless --frames "$frames" --workdir "$work/w$n" --input "$work/in$n.txt" \
     --trace "$work/t$n.jsonl" --chain "$chain" >/dev/null || fail "run $n: the game stopped"
   "$tool" compare "$chain" "$work/t$n.jsonl" || fail "run $n: $chain"
-done < <("$tool" chains)
+done <"$work/chains.txt"
 [[ $n -gt 0 ]] || fail "no runs to play"
 echo "ok: $n runs"

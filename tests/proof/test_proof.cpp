@@ -9,6 +9,7 @@
 #include "chunks/chunk_file.h"
 #include "proof/crossing.h"
 #include "proof/replay.h"
+#include "proof/tolerance.h"
 
 namespace {
 
@@ -135,3 +136,27 @@ TEST(Replay, APlanStartsWithTheTitleTapAndChainsTheWitnesses) {
 }
 
 }  // namespace
+
+TEST(Tolerance, AStepForgivesAPlayersTiming) {
+  const auto& shapes = game_shapes();
+  const ToleranceSearch up = widest_tolerance("level_480_352_1", up_step(4), shapes, 1, 5);
+  ASSERT_TRUE(up.found) << up.why;
+  EXPECT_GE(up.witness.tolerance, kRequiredTolerance);
+  // The stored route plays with each event anywhere in its window, and exactly as written.
+  const SimWorld w = chunk_world("level_480_352_1", up_step(4), shapes);
+  const Spread spread = play_windows(w, shapes, up.witness, 480, 352, 40);
+  EXPECT_TRUE(spread.crossed) << spread.why;
+  EXPECT_TRUE(holds_from_every_gap(w, shapes, up.witness, 480, 352, 40));
+}
+
+TEST(Tolerance, ASheerWallHasNoCrossing) {
+  // Six rows with nothing to jump off: every way of pressing is tried, and none crosses.
+  const auto& shapes = game_shapes();
+  const SimWorld w = chunk_world("level_480_288_9", up_step(6), shapes);
+  ToleranceOptions opt;
+  opt.air_releases = false;
+  const ToleranceSearch none =
+      search_tolerance(w, shapes, "level_480_288_9", 480, 288, 40, kRequiredTolerance, opt);
+  EXPECT_FALSE(none.found);
+  EXPECT_EQ(none.why, "no way across");
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "chunks/catalogue.h"
 #include "chunks/chunk_file.h"
@@ -24,6 +25,7 @@ std::string play_in_game(const ChainRun& run, const chunks::ChunkLibrary* librar
   zh_test::GameWorld w(dir.path(), cfg);
   const auto space = static_cast<std::size_t>(engine::Key::space);
   bool held = false;
+  double course_offset = 0;
   const int last = static_cast<int>(run.expected.size()) - 1;
   for (int f = 0; f <= last; ++f) {
     engine::FrameInput in;
@@ -42,7 +44,14 @@ std::string play_in_game(const ChainRun& run, const chunks::ChunkLibrary* librar
     if (lost_in_mirror)
       return p ? "the mirror loses the runner at frame " + std::to_string(f) + ", the game does not" : "";
     if (!p) return "the runner is gone at frame " + std::to_string(f);
+    // Where the runner is on the course: the world scrolls under it, so its place is its
+    // x in the room less how far the world has moved, counted from the start tap.
+    const runner::obj_game* g = runner::controller(w.room());
+    if (!g) return "no controller at frame " + std::to_string(f);
+    const double course_x = p->x - g->part_pos;
+    if (f == kRunStartFrame) course_offset = course_x - b.x;
     const std::pair<const char*, std::pair<double, double>> fields[] = {
+        {"x", {course_x - course_offset, static_cast<double>(b.x)}},
         {"y", {p->y, b.y}},
         {"vsp", {p->vsp, b.vsp}},
         {"hsp", {p->hsp, static_cast<double>(b.hsp)}},
@@ -145,3 +154,49 @@ TEST(Mirror, LosesTheRunnerOnTheSameFrameAsTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The trace the game would write for a planned run, one frame a line, with `edit` applied
+// to the runner of one frame.
+std::string trace_of(const ChainRun& run, int edited_frame, const std::string& edit) {
+  std::ostringstream o;
+  for (int f = kRunStartFrame; f < static_cast<int>(run.expected.size()); ++f) {
+    const Body& b = run.expected[static_cast<std::size_t>(f)];
+    std::string player = "{\"x\": " + std::to_string(kRunnerScreenX) + ", \"y\": " + std::to_string(b.y) +
+                         ", \"vsp\": " + std::to_string(b.vsp) + ", \"hsp\": " + std::to_string(b.hsp) +
+                         ", \"run_direction\": " + std::to_string(b.dir) +
+                         ", \"in_air\": " + std::to_string(b.in_air) +
+                         ", \"wall\": " + std::to_string(b.wall) + "}";
+    if (f == edited_frame) {
+      if (edit == "drop") continue;
+      if (edit == "gone") player = "null";
+      if (edit == "x") player.replace(player.find("\"x\": ") + 5, 3, "440");
+    }
+    o << "{\"frame\": " << f << ", \"player\": " << player << "}\n";
+  }
+  return o.str();
+}
+
+}  // namespace
+
+TEST(Trace, TheComparisonFailsWhereTheGameLeavesTheCrossing) {
+  const ChainRun run = plan_chain({"level_480_480_1"}, game_shapes());
+  ASSERT_TRUE(run.ok) << run.why;
+  const int f = run.chunk_start[0] + 40;
+  EXPECT_TRUE(compare_trace(run, trace_of(run, -1, "")).ok);
+  const struct {
+    const char* edit;
+    const char* why;
+  } cases[] = {
+      {"x", "the runner's x"},
+      {"gone", "the runner is gone"},
+      {"drop", "the trace has no frame"},
+  };
+  for (const auto& c : cases) {
+    const TraceVerdict v = compare_trace(run, trace_of(run, f, c.edit));
+    EXPECT_FALSE(v.ok) << c.edit;
+    EXPECT_NE(v.why.find(c.why), std::string::npos) << c.edit << ": " << v.why;
+    EXPECT_NE(v.why.find(std::to_string(f)), std::string::npos) << c.edit << ": " << v.why;
+  }
+}

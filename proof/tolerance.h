@@ -1,0 +1,89 @@
+#pragma once
+// How forgiving a crossing is of a player's timing. A crossing of tolerance T lets every
+// press and every release fall on any of T consecutive frames, each independently of the
+// others, and the runner still crosses: the crossing is played over the whole set of
+// runner states that every choice inside the windows reaches, and each must live and stand
+// at the end joint. A player's finger also has its limits: a press is held at least two
+// frames, and a key stays up at least two frames between a release and the next press, so
+// no window opens within two frames of the one before it ends.
+//
+// The stored witness is the crossing with each event at the middle of its window: window
+// [f - (T - 1) / 2, f - (T - 1) / 2 + T - 1] for an event at frame f.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chunks/grid.h"
+#include "proof/crossing.h"
+
+namespace proof {
+
+inline constexpr int kMinHold = 2;  // frames a press is held at least
+inline constexpr int kMinUp = 2;    // frames the key stays up between a release and a press
+// The least tolerance a chunk of the library may have: 3 frames, 50 ms at 60 frames a second.
+inline constexpr int kRequiredTolerance = 3;
+
+struct Window {
+  int first = 0, last = 0;
+};
+// The frames the event of the witness at `frame` may fall on.
+Window window_of(int frame, int tolerance);
+
+// A runner of the set, and whether the event of the window it is in is still to come.
+struct Member {
+  Runner r;
+  bool pending = false;
+  std::uint64_t hash = 0;  // of the runner and `pending`, kept up to date by `step_members`
+};
+using Members = std::vector<Member>;
+
+// The set of runners a crossing starts from: one on each entry gap.
+Members entry_members(int start_height);
+
+// One frame for every member of the set. Inside a window (`event` set) a member whose event
+// is still to come either takes it now or keeps waiting, unless this is the window's last
+// frame; equal members are kept once. False when any member loses a life, or, without
+// `cuts`, lets go while it rises or falls.
+bool step_members(const SimWorld& w, const ShapeTable& shapes, Members& m, const Input* event, bool last,
+                  bool cuts = true);
+
+struct Spread {
+  bool crossed = false;
+  std::string why;
+  int frame = 0;           // the frame it failed at
+  std::size_t widest = 0;  // the most runner states in play at once
+};
+// Plays a witness with each event anywhere in its window, from both entry gaps.
+Spread play_windows(const SimWorld& w, const ShapeTable& shapes, const Witness& wit, int start_height,
+                    int end_height, int columns);
+
+struct ToleranceSearch {
+  bool found = false;
+  Witness witness;  // with its tolerance
+  long explored = 0;
+  double seconds = 0;
+  std::string why;
+  int furthest_x = 0;  // how far the witness's own runner came, when no crossing was found
+  int furthest_frame = 0;
+};
+// A crossing of the given tolerance whose witness (each event at its window's middle)
+// also crosses exactly from both entry gaps, keeping the runner on whole or half pixels.
+struct ToleranceOptions {
+  long max_states = 1'500'000;
+  std::size_t max_members = 600'000;  // runners held by the open nodes at once
+  // Releases in mid-air, which cut a jump or slow a fall (and come before every wall jump);
+  // without them a key is let go only on the ground.
+  bool air_releases = true;
+};
+ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, const std::string& name,
+                                 int start_height, int end_height, int columns, int tolerance,
+                                 const ToleranceOptions& opt = {});
+
+// The widest tolerance from 1 up to `most` with a crossing, and that crossing; with `least`
+// as `most`, that tolerance alone.
+ToleranceSearch widest_tolerance(const std::string& name, const Grid& grid, const ShapeTable& shapes,
+                                 int least, int most);
+
+}  // namespace proof
