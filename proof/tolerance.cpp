@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -45,6 +46,19 @@ std::uint64_t hash_of(const Runner& r, bool pending) {
   return h;
 }
 
+// The same with the runner's height and speed rounded to steps of `q` px (and px per frame):
+// runners closer than that hash alike.
+std::uint64_t coarse_hash_of(const Runner& r, bool pending, double q) {
+  Runner c = r;
+  c.body.y = std::floor(r.body.y / q);
+  c.body.vsp = std::floor(r.body.vsp / q);
+  for (int j = 0; j < c.leap_count; ++j) {
+    Leap& l = c.leaps[static_cast<std::size_t>(j)];
+    l.y = std::floor(l.y / q);
+  }
+  return hash_of(c, pending);
+}
+
 bool same(const Member& a, const Member& b) {
   const Body &x = a.r.body, &y = b.r.body;
   if (a.pending != b.pending || x.x != y.x || x.y != y.y || x.vsp != y.vsp || x.dir != y.dir ||
@@ -65,24 +79,37 @@ bool same(const Member& a, const Member& b) {
   return true;
 }
 
-// Keeps each member once, in the order of their hashes.
+// Keeps each member once.
 void dedupe(Members& m) {
-  std::sort(m.begin(), m.end(), [](const Member& a, const Member& b) { return a.hash < b.hash; });
+  if (m.size() < 2) return;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed(m.size());
+  for (std::size_t i = 0; i < m.size(); ++i) keyed[i] = {m[i].hash, static_cast<std::uint32_t>(i)};
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<bool> dropped(m.size(), false);
+  bool any = false;
+  for (std::size_t i = 1; i < keyed.size(); ++i) {
+    for (std::size_t j = i; j-- > 0 && keyed[j].first == keyed[i].first;) {
+      if (!dropped[keyed[j].second] && same(m[keyed[j].second], m[keyed[i].second])) {
+        dropped[keyed[i].second] = true;
+        any = true;
+        break;
+      }
+    }
+  }
+  if (!any) return;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < m.size(); ++i) {
-    bool dup = false;
-    for (std::size_t j = kept; j-- > 0 && m[j].hash == m[i].hash;) dup = dup || same(m[j], m[i]);
-    if (dup) continue;
-    if (kept != i) m[kept] = m[i];
+    if (dropped[i]) continue;
+    if (kept != i) m[kept] = std::move(m[i]);
     ++kept;
   }
   m.resize(kept);
 }
 
-// The hash of a set kept by `dedupe`.
+// The hash of a set kept by `dedupe`, whatever the order of its members.
 std::uint64_t set_hash(const Members& m) {
   std::uint64_t h = 0;
-  for (const Member& mem : m) h = mix(h, mem.hash);
+  for (const Member& mem : m) h += mix(0, mem.hash);
   return h;
 }
 
@@ -322,7 +349,12 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
       child->frame = parent->frame;
       child->events = parent->events;
       child->cooldown = parent->cooldown;
-      child->set = parent->set;
+      // Waiting is tried last of all: it takes the parent's runners instead of a copy.
+      if (choice == Choice::wait) {
+        child->set = std::move(parent->set);
+      } else {
+        child->set = parent->set;
+      }
       child->nominal = parent->nominal;
       bool alive = true;
       double first_x = 0;
@@ -354,10 +386,22 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
       for (const Member& m : child->set)
         astray = astray || m.r.body.x > goal_x + kOvershoot || m.r.body.x < entry_x;
       if (astray) continue;
-      std::uint64_t key = set_hash(child->set);
+      std::uint64_t key = 0;
+      if (opt.merge_px > 0) {
+        // Sets whose runners round alike count as one state.
+        std::vector<std::uint64_t> coarse;
+        coarse.reserve(child->set.size());
+        for (const Member& m : child->set) coarse.push_back(coarse_hash_of(m.r, m.pending, opt.merge_px));
+        std::sort(coarse.begin(), coarse.end());
+        coarse.erase(std::unique(coarse.begin(), coarse.end()), coarse.end());
+        for (std::uint64_t h : coarse) key += mix(0, h);
+      } else {
+        key = set_hash(child->set);
+      }
       key = mix(key, static_cast<std::uint64_t>(child->events % 2) |
                          (static_cast<std::uint64_t>(child->cooldown) << 1));
-      for (const Runner& nom : child->nominal) key = mix(key, hash_of(nom, false));
+      for (const Runner& nom : child->nominal)
+        key = mix(key, opt.merge_px > 0 ? coarse_hash_of(nom, false, opt.merge_px) : hash_of(nom, false));
       if (!seen.insert(key).second) continue;
       if (child->nominal[0].body.x > out.furthest_x) {
         out.furthest_x = child->nominal[0].body.x;
@@ -419,16 +463,25 @@ ToleranceSearch widest_tolerance(const std::string& name, const Grid& grid, cons
   const SimWorld w = chunk_world(name, grid, shapes);
   long explored = 0;
   double seconds = 0;
-  // Letting go only on the ground first, then in mid-air as well.
+  // Past the tolerance the library asks for, a wider one is looked for with less effort: it
+  // is a bonus, and proving that none exists would take the longest.
+  constexpr long kWideningStates = 300'000;
+  // Coarse merges first, which are fast, then finer ones, then none; each letting go only on
+  // the ground first, then in mid-air as well.
+  constexpr std::array<double, 4> kMerges = {4, 2, 1, 0};
   auto attempt = [&](int t) {
     ToleranceSearch s;
-    for (bool air : {false, true}) {
-      ToleranceOptions opt;
-      opt.air_releases = air;
-      s = search_tolerance(w, shapes, name, parts->start, parts->end, grid.columns(), t, opt);
-      explored += s.explored;
-      seconds += s.seconds;
-      if (s.found) break;
+    for (double merge : kMerges) {
+      for (bool air : {false, true}) {
+        ToleranceOptions opt;
+        opt.air_releases = air;
+        opt.merge_px = merge;
+        if (t > kRequiredTolerance) opt.max_states = kWideningStates;
+        s = search_tolerance(w, shapes, name, parts->start, parts->end, grid.columns(), t, opt);
+        explored += s.explored;
+        seconds += s.seconds;
+        if (s.found) return s;
+      }
     }
     return s;
   };

@@ -76,6 +76,10 @@ struct ToleranceOptions {
   // Releases in mid-air, which cut a jump or slow a fall (and come before every wall jump);
   // without them a key is let go only on the ground.
   bool air_releases = true;
+  // States whose runners are all closer than this (px, and px per frame) count as one: the
+  // coarser, the faster. A crossing found is played again exactly, so a merge can only hide
+  // one, never invent it. 0 merges only equal states.
+  double merge_px = 0;
 };
 ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, const std::string& name,
                                  int start_height, int end_height, int columns, int tolerance,

@@ -3,6 +3,7 @@
 // crossing where there is one and none where there is none.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "chunks/catalogue.h"
@@ -37,6 +38,36 @@ TEST_P(StoredWitness, CrossesItsChunkFromEveryEntry) {
     const Outcome o = play(w, shapes, r, *wit, parts->end, file->grid.columns() - 1);
     EXPECT_TRUE(o.alive) << name << " from " << gap << " px up: life lost at frame " << o.frame;
     EXPECT_TRUE(o.reached) << name << " from " << gap << " px up: not at the end joint";
+  }
+}
+
+// The chunks whose layouts still ask a player for a press or a release timed to fewer frames
+// than the library allows, with the tolerance their stored crossing has. Each is to be
+// changed within its catalogue row until a forgiving crossing exists; then it leaves this
+// list, which the test keeps honest by failing on a listed chunk that has come up to it.
+const std::map<std::string, int> kStillTight = {
+    {"level_480_480_999", 1}, {"level_352_224_1", 1}, {"level_352_480_1", 1}, {"level_480_224_1", 1},
+    {"level_480_480_1", 1},   {"level_608_224_1", 1}, {"level_736_224_1", 1}, {"level_736_352_1", 1},
+};
+
+TEST_P(StoredWitness, ForgivesAPlayersTimingByItsTolerance) {
+  const std::string name = GetParam();
+  auto file = chunks::library_file(name);
+  auto parts = chunks::parse_name(name);
+  auto wit = stored_witness(name);
+  ASSERT_TRUE(file && parts && wit);
+  const ShapeTable& shapes = game_shapes();
+  const SimWorld w = chunk_world(name, file->grid, shapes);
+  // Every press and every release anywhere in its window, each press held two frames and
+  // the key up two frames between: the runner still crosses.
+  const Spread spread = play_windows(w, shapes, *wit, parts->start, parts->end, file->grid.columns());
+  EXPECT_TRUE(spread.crossed) << name << ", tolerance " << wit->tolerance << ": " << spread.why;
+  auto tight = kStillTight.find(name);
+  if (tight == kStillTight.end()) {
+    EXPECT_GE(wit->tolerance, kRequiredTolerance) << name;
+  } else {
+    EXPECT_EQ(wit->tolerance, tight->second) << name << " has changed: update its entry";
+    EXPECT_LT(wit->tolerance, kRequiredTolerance) << name << " is forgiving now: take it off the list";
   }
 }
 
@@ -159,4 +190,74 @@ TEST(Tolerance, ASheerWallHasNoCrossing) {
       search_tolerance(w, shapes, "level_480_288_9", 480, 288, 40, kRequiredTolerance, opt);
   EXPECT_FALSE(none.found);
   EXPECT_EQ(none.why, "no way across");
+}
+
+// Flat at row 17 with a strip of `spikes` floor spikes from column 12.
+chunks::Grid spike_strip(int spikes) {
+  chunks::Grid g(40);
+  for (int c = 0; c < 40; ++c) {
+    g.set(17, c, 12);
+    g.set(22, c, 17);
+  }
+  for (int c = 12; c < 12 + spikes; ++c) g.set(16, c, 28);
+  return g;
+}
+
+TEST(Tolerance, MeasuresHowManyFramesAHeldJumpOverSpikesMayFallOn) {
+  // A held jump flies 48 frames: over nine spikes a press may fall on any of six frames,
+  // over ten on two, and eleven cannot be cleared at all.
+  const auto& shapes = game_shapes();
+  const struct {
+    int spikes;
+    int widest;
+  } cases[] = {{9, 6}, {10, 2}, {11, 0}};
+  for (const auto& c : cases) {
+    const SimWorld w = chunk_world("level_480_480_9", spike_strip(c.spikes), shapes);
+    ToleranceOptions held;
+    held.air_releases = false;
+    int widest = 0;
+    for (int t = 1; t <= c.widest + 1; ++t) {
+      const ToleranceSearch s = search_tolerance(w, shapes, "level_480_480_9", 480, 480, 40, t, held);
+      if (!s.found) {
+        EXPECT_EQ(s.why, "no way across") << c.spikes << " spikes, " << t << " frames";
+        break;
+      }
+      widest = t;
+      // The route plays with every event anywhere in its window, and exactly as written.
+      EXPECT_EQ(s.witness.tolerance, t);
+      EXPECT_TRUE(play_windows(w, shapes, s.witness, 480, 480, 40).crossed);
+      EXPECT_TRUE(holds_from_every_gap(w, shapes, s.witness, 480, 480, 40));
+    }
+    EXPECT_EQ(widest, c.widest) << c.spikes << " spikes";
+  }
+}
+
+TEST(Tolerance, AWitnessNoPlayerCouldPressIsNotKept) {
+  const auto& shapes = game_shapes();
+  const SimWorld w = chunk_world("level_480_480_9", spike_strip(9), shapes);
+  auto witness = [](int tolerance, std::vector<std::pair<int, Input>> events) {
+    Witness wit;
+    wit.name = "level_480_480_9";
+    wit.frames = 200;
+    wit.tolerance = tolerance;
+    wit.events = std::move(events);
+    return wit;
+  };
+  const Input press{true, false}, release{false, true}, both{true, true};
+  const struct {
+    Witness wit;
+    const char* why;
+  } cases[] = {
+      {witness(1, {{60, press}, {100, both}, {150, release}}), "a press and a release in one frame"},
+      {witness(3, {{60, press}, {62, release}}), "a press is held less than 2 frames"},
+      {witness(3, {{60, press}, {100, release}, {102, press}, {150, release}}),
+       "the key is up less than 2 frames"},
+      {witness(5, {{1, press}, {100, release}}), "a window reaches outside the crossing"},
+      {witness(1, {{60, press}}), "the key is still held at the end"},
+  };
+  for (const auto& c : cases) {
+    const Spread s = play_windows(w, shapes, c.wit, 480, 480, 40);
+    EXPECT_FALSE(s.crossed) << c.why;
+    EXPECT_NE(s.why.find(c.why), std::string::npos) << s.why;
+  }
 }
