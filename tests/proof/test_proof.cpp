@@ -48,6 +48,8 @@ TEST_P(StoredWitness, CrossesItsChunkFromEveryEntry) {
 const std::map<std::string, int> kStillTight = {
     {"level_480_480_999", 1}, {"level_352_224_1", 1}, {"level_352_480_1", 1}, {"level_480_224_1", 1},
     {"level_480_480_1", 1},   {"level_608_224_1", 1}, {"level_736_224_1", 1}, {"level_736_352_1", 1},
+    {"level_352_224_3", 1},   {"level_480_224_3", 1}, {"level_480_480_3", 1}, {"level_480_736_3", 1},
+    {"level_608_224_3", 1},   {"level_736_224_3", 1}, {"level_736_352_3", 1}, {"level_736_480_3", 1},
 };
 
 TEST_P(StoredWitness, ForgivesAPlayersTimingByItsTolerance) {
