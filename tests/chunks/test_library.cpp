@@ -17,15 +17,17 @@ TEST(Library, TheCheckerFindsNothingWrong) {
   std::string errors;
   for (const auto& e : report.errors) errors += e.text() + "\n";
   EXPECT_TRUE(report.errors.empty()) << errors;
-  EXPECT_EQ(report.chunks, 26);
+  EXPECT_EQ(report.chunks, 51);
 }
 
-TEST(Library, HoldsTheTutorialAndTheTwentyFiveChunksOfVariantOne) {
+TEST(Library, HoldsTheTutorialAndTheTwentyFiveChunksOfEachVariantBuilt) {
   const auto& lib = chunks::game_library();
   std::set<std::string> expected = {std::string(chunks::kTutorialName)};
-  for (int start : chunks::kJointHeights)
-    for (int end : chunks::kJointHeights)
-      expected.insert("level_" + std::to_string(start) + "_" + std::to_string(end) + "_1");
+  for (int variant : {1, 3})
+    for (int start : chunks::kJointHeights)
+      for (int end : chunks::kJointHeights)
+        expected.insert("level_" + std::to_string(start) + "_" + std::to_string(end) + "_" +
+                        std::to_string(variant));
   const auto names = lib.names();
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
 }

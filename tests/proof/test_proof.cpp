@@ -46,8 +46,9 @@ TEST_P(StoredWitness, CrossesItsChunkFromEveryEntry) {
 // changed within its catalogue row until a forgiving crossing exists; then it leaves this
 // list, which the test keeps honest by failing on a listed chunk that has come up to it.
 const std::map<std::string, int> kStillTight = {
-    {"level_608_224_1", 1},
-    {"level_736_224_1", 1},
+    {"level_608_224_1", 1}, {"level_736_224_1", 1}, {"level_352_224_3", 1}, {"level_480_224_3", 1},
+    {"level_480_480_3", 1}, {"level_480_736_3", 1}, {"level_608_224_3", 1}, {"level_736_224_3", 1},
+    {"level_736_352_3", 1}, {"level_736_480_3", 1},
 };
 
 TEST_P(StoredWitness, ForgivesAPlayersTimingByItsTolerance) {
@@ -76,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Library, StoredWitness, ::testing::ValuesIn(library_nam
 
 TEST(Seams, EveryChunkRunsIntoEveryChunkThatMayFollowIt) {
   const auto seams = check_seams(game_shapes());
-  EXPECT_EQ(seams.size(), 130u);  // 5 chunks end at each height, 5 start there; the tutorial only starts runs
+  // 10 chunks (two variants) end at each height and 10 start there; the tutorial only starts
+  // runs, ending at 480
+  EXPECT_EQ(seams.size(), 510u);
   for (const auto& s : seams) EXPECT_TRUE(s.ok) << s.from << " -> " << s.to << ": " << s.why;
 }
 

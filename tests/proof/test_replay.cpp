@@ -49,7 +49,7 @@ std::string play_in_game(const ChainRun& run, const chunks::ChunkLibrary* librar
     // x in the room less how far the world has moved, counted from the start tap.
     const runner::obj_game* g = runner::controller(w.room());
     if (!g) return "no controller at frame " + std::to_string(f);
-    const double course_x = p->x - g->part_pos;
+    const double course_x = p->x - g->effects.part_pos;
     if (f == kRunStartFrame) course_offset = course_x - b.x;
     const std::pair<const char*, std::pair<double, double>> fields[] = {
         {"x", {course_x - course_offset, static_cast<double>(b.x)}},
