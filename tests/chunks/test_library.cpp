@@ -12,20 +12,25 @@ namespace {
 
 using chunks::Cell;
 
+// The variants whose 25 chunks the library holds so far.
+constexpr int kBuiltVariants[] = {1, 4};
+
 TEST(Library, TheCheckerFindsNothingWrong) {
   const chunks::LibraryCheck report = chunks::check_library();
   std::string errors;
   for (const auto& e : report.errors) errors += e.text() + "\n";
   EXPECT_TRUE(report.errors.empty()) << errors;
-  EXPECT_EQ(report.chunks, 26);
+  EXPECT_EQ(report.chunks, 1 + 25 * static_cast<int>(std::size(kBuiltVariants)));
 }
 
-TEST(Library, HoldsTheTutorialAndTheTwentyFiveChunksOfVariantOne) {
+TEST(Library, HoldsTheTutorialAndTheTwentyFiveChunksOfEveryBuiltVariant) {
   const auto& lib = chunks::game_library();
   std::set<std::string> expected = {std::string(chunks::kTutorialName)};
-  for (int start : chunks::kJointHeights)
-    for (int end : chunks::kJointHeights)
-      expected.insert("level_" + std::to_string(start) + "_" + std::to_string(end) + "_1");
+  for (int variant : kBuiltVariants)
+    for (int start : chunks::kJointHeights)
+      for (int end : chunks::kJointHeights)
+        expected.insert("level_" + std::to_string(start) + "_" + std::to_string(end) + "_" +
+                        std::to_string(variant));
   const auto names = lib.names();
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
 }

@@ -14,6 +14,9 @@ namespace {
 
 using namespace proof;
 
+// The number of variants whose 25 chunks the library holds so far.
+constexpr std::size_t kBuiltVariants = 2;
+
 std::vector<std::string> library_names() {
   std::vector<std::string> out;
   for (const auto& f : chunks::library_files()) out.push_back(f.name);
@@ -44,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Library, StoredWitness, ::testing::ValuesIn(library_nam
 
 TEST(Seams, EveryChunkRunsIntoEveryChunkThatMayFollowIt) {
   const auto seams = check_seams(game_shapes());
-  EXPECT_EQ(seams.size(), 130u);  // 5 chunks end at each height, 5 start there; the tutorial only starts runs
+  // Each built variant ends 5 chunks at each height and starts 5 there; the tutorial only
+  // starts runs, into every chunk that starts at 480.
+  const std::size_t per_height = 5 * kBuiltVariants;
+  EXPECT_EQ(seams.size(), 5 * per_height * per_height + per_height);
   for (const auto& s : seams) EXPECT_TRUE(s.ok) << s.from << " -> " << s.to << ": " << s.why;
 }
 
