@@ -2,19 +2,24 @@
 // The game as a program: the room with its services, assets and audio, played in a window
 // or headless from a script, with the harness's trace, dump and shots.
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/trace.h"
 #include "engine/audio/audio.h"
 #include "engine/core/room.h"
 #include "runner/game.h"
 #include "services/desktop_services.h"
 
+namespace chunks {
+class ChunkLibrary;
+}  // namespace chunks
+
 namespace engine {
+class Assets;
 class RecordingCanvas;
 class SdlCanvas;
 class SdlWindow;
@@ -47,31 +52,45 @@ class RecordingAudio final : public engine::Audio {
 class GameApp {
  public:
   // Builds everything before the first frame; nullptr with the reason in `error` (a bad
-  // chain, an unreadable script, a missing asset).
+  // chain, an unreadable script, an output that cannot be written, a save folder that
+  // cannot be made, no display for a window, a missing asset). `options.workdir` is set.
   static std::unique_ptr<GameApp> create(const Options& options, std::string& error);
   ~GameApp();
 
-  // Plays until the frame count is reached or the game quits; the exit status.
+  // Plays until the frame count is reached or the game quits; the exit status: 0, or 1
+  // when a trace, dump or shot could not be written.
   int run();
 
   engine::Room& room() { return *room_; }
   runner::Game& host() { return *host_; }
 
-  // One trace line for the frame just played (without the newline).
-  std::string trace_line();
-  // The dump: the trace fields, the chain and both save files as read back from disk.
-  std::string dump();
-
  private:
   GameApp() = default;
+  // Start-up, in order (game_start.cpp).
+  bool read_script(std::string& error);
+  bool open_outputs(std::string& error);
+  bool prepare_save_folder(std::string& error);
+  bool open_window(std::string& error);
+  void build_room();
+  void choose_canvas();
+  void connect_services();
+
+  // The run loop (game_loop.cpp).
   engine::FrameInput scripted_input(long long frame);
-  void after_frame(long long frame);
+  void save_shots(long long frame);
+  // False when the trace can no longer be written and the run stops.
+  bool after_frame(long long frame);
   void draw_video_card(engine::Canvas& canvas);
-  int run_headless();
-  int run_window();
+  void run_headless();
+  void run_window();
+  // Closes the trace, writes the dump and, headless, prints the summary; the exit status.
+  int finish();
+  void report_failure(const std::string& what);
 
   Options options_;
-  std::vector<ScriptEvent> script_;
+  const engine::Assets* assets_ = nullptr;
+  const chunks::ChunkLibrary* library_ = nullptr;
+  Script script_;
   std::unique_ptr<services::DesktopServices> services_;
   std::unique_ptr<engine::Audio> device_audio_;
   std::unique_ptr<RecordingAudio> audio_;
@@ -80,15 +99,19 @@ class GameApp {
   std::unique_ptr<engine::SdlCanvas> offscreen_;
   std::unique_ptr<engine::RecordingCanvas> null_canvas_;
   std::unique_ptr<engine::SdlWindow> window_;
-  std::ofstream trace_;
+  OutputFile trace_;
+  OutputFile dump_;
+  bool output_failed_ = false;
   long long frame_ = 0;
+  // For the summary of a headless run.
+  int runs_ = 0;
+  int last_run_room_ = 0;
+  double best_distance_ = 0;
   bool pointer_held_ = false;
   double pointer_x_ = 0, pointer_y_ = 0;
   std::array<bool, static_cast<std::size_t>(engine::Key::count)> keys_held_{};
   // The frame's outside-world records, taken once after each frame.
-  std::vector<std::pair<std::string, int>> frame_sounds_;
-  std::vector<int> frame_haptics_;
-  std::vector<services::Call> frame_calls_;
+  FrameRecord record_;
 };
 
 }  // namespace app

@@ -1,7 +1,15 @@
 #include "app/input_script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <charconv>
 #include <sstream>
+#include <system_error>
 
 #include "app/json.h"
 #include "app/options.h"
@@ -95,6 +103,59 @@ ScriptResult parse_script(std::string_view text) {
     out.events.push_back(std::move(e));
   }
   return out;
+}
+
+ScriptResult read_script_file(const std::filesystem::path& path) {
+  ScriptResult out;
+  const std::string name = path.string();
+  auto fail = [&](const std::string& why) {
+    out.error = why;
+    return out;
+  };
+  auto errno_text = [] { return std::generic_category().message(errno); };
+  // Not blocking: opening a pipe for reading would otherwise wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail("cannot read the input script " + name + ": " + errno_text());
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool folder = S_ISDIR(st.st_mode);
+    ::close(fd);
+    return fail("the input script " + name + (folder ? " is a folder" : " is not a regular file"));
+  }
+  std::string text;
+  std::array<char, 65536> buf{};
+  while (true) {
+    const ssize_t n = ::read(fd, buf.data(), buf.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const std::string why = errno_text();
+      ::close(fd);
+      return fail("cannot read the input script " + name + ": " + why);
+    }
+    if (n == 0) break;
+    text.append(buf.data(), static_cast<std::size_t>(n));
+    if (text.size() > kMaxScriptBytes) {
+      ::close(fd);
+      return fail("the input script " + name + " is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+                  " MiB");
+    }
+  }
+  ::close(fd);
+  out = parse_script(text);
+  if (!out.ok()) out.error = name + ": " + out.error;
+  return out;
+}
+
+Script::Script(std::vector<ScriptEvent> events) : events_(std::move(events)) {
+  std::stable_sort(events_.begin(), events_.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+}
+
+std::span<const ScriptEvent> Script::at(long long frame) const {
+  auto first = std::lower_bound(events_.begin(), events_.end(), frame,
+                                [](const ScriptEvent& e, long long f) { return e.frame < f; });
+  auto last = std::find_if(first, events_.end(), [&](const ScriptEvent& e) { return e.frame != frame; });
+  return {first, last};
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <utility>
 
 #include "engine/time/date.h"
 
@@ -37,21 +38,68 @@ bool parse_size(const std::string& text, int& w, int& h) {
          w <= kMaxSide && h <= kMaxSide;
 }
 
+std::string usage() {
+  return "Usage: zorbel_hop [options]   (--option value or --option=value)\n"
+         "  --headless              no window and no audio device; frames run as fast as they can\n"
+         "  --frames N              stop after N frames\n"
+         "  --workdir DIR           the save folder (default: $XDG_DATA_HOME/zorbel-hop,\n"
+         "                          else ~/.local/share/zorbel-hop)\n"
+         "  --seed N                seed of the gameplay random numbers\n"
+         "  --now 2026-01-31T12:00:00Z  the clock at frame 0 (headless: +1/60 s a frame)\n"
+         "  --display WxH           the window size (default 540x960)\n"
+         "  --input FILE            scripted input, one event a line: FRAME press X Y, release,\n"
+         "                          move, key-down K, key-up K, dialog yes|no, async {json},\n"
+         "                          fps N, display WxH\n"
+         "  --trace FILE            one JSON object per frame\n"
+         "  --dump FILE             one JSON object at exit, with the chain and both save files\n"
+         "  --shot N:FILE           save frame N as a PNG (repeatable)\n"
+         "  --online                the local stand-ins for online services count as reachable\n"
+         "  --chain A,B,...         the run's chain of chunks begins with these names\n"
+         "  -h, --help              this list\n";
+}
+
+std::optional<std::filesystem::path> default_save_folder(const char* xdg_data_home, const char* home) {
+  constexpr std::string_view kFolder = "zorbel-hop";
+  // A relative or empty variable is not a place: the desktop's rules say to ignore it.
+  auto absolute = [](const char* v) { return v && v[0] == '/'; };
+  if (absolute(xdg_data_home)) return std::filesystem::path(xdg_data_home) / kFolder;
+  if (absolute(home)) return std::filesystem::path(home) / ".local" / "share" / kFolder;
+  return std::nullopt;
+}
+
 ParseResult parse_options(const std::vector<std::string>& args) {
   Options o;
   auto fail = [](std::string why) { return ParseResult{std::nullopt, std::move(why)}; };
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
+    std::string a = args[i];
+    // "--option=value" is "--option value".
+    std::optional<std::string> inline_value;
+    if (auto eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+      inline_value = a.substr(eq + 1);
+      a.erase(eq);
+    }
     auto value = [&](std::string& out) {
+      if (inline_value) {
+        out = *std::exchange(inline_value, std::nullopt);
+        return true;
+      }
       if (i + 1 >= args.size()) return false;
       out = args[++i];
       return true;
     };
+    auto flag = [&](bool& out) {
+      if (inline_value) return false;
+      out = true;
+      return true;
+    };
     std::string v;
-    if (a == "--headless") {
-      o.headless = true;
+    if (a == "--help" || a == "-h") {
+      if (inline_value) return fail(a + " takes no value");
+      return ParseResult{std::nullopt, "", true};
+    } else if (a == "--headless") {
+      if (!flag(o.headless)) return fail("--headless takes no value");
     } else if (a == "--online") {
-      o.online = true;
+      if (!flag(o.online)) return fail("--online takes no value");
     } else if (a == "--frames") {
       long long n = 0;
       if (!value(v) || !parse_number(v, n) || n < 0) return fail("--frames needs a whole number of frames");
@@ -72,13 +120,13 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (!value(v) || !parse_size(v, o.display_w, o.display_h))
         return fail("--display needs WxH, e.g. 540x960");
     } else if (a == "--input") {
-      if (!value(v)) return fail("--input needs a file");
+      if (!value(v) || v.empty()) return fail("--input needs a file");
       o.input = v;
     } else if (a == "--trace") {
-      if (!value(v)) return fail("--trace needs a file");
+      if (!value(v) || v.empty()) return fail("--trace needs a file");
       o.trace = v;
     } else if (a == "--dump") {
-      if (!value(v)) return fail("--dump needs a file");
+      if (!value(v) || v.empty()) return fail("--dump needs a file");
       o.dump = v;
     } else if (a == "--shot") {
       if (!value(v)) return fail("--shot needs N:FILE");
@@ -93,7 +141,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (!value(v) || v.empty()) return fail("--chain needs chunk names separated by commas");
       o.chain = split(v, ',');
     } else {
-      return fail("unknown option: " + a);
+      return fail("unknown option: " + a + " (see --help)");
     }
   }
   return ParseResult{o, ""};

@@ -1,55 +1,23 @@
-// The cost of one frame of the game: the title idling over flat ground, and a run streaming
-// a course of real chunks with a full screen of columns.
+// The cost of one frame of the game: the title idling over flat ground, a run streaming a
+// course of real chunks with a full screen of columns, and the front end's busiest frames.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
+#include <chrono>
 
-#include "assets/game_assets.h"
-#include "chunks/chunk.h"
-#include "engine/audio/null_audio.h"
+#include "bench/bench_game.h"
 #include "engine/core/room.h"
 #include "engine/gfx/recording_canvas.h"
 #include "frontend/frontend.h"
+#include "frontend/overlay/obj_update.h"
+#include "frontend/picker/obj_swipe_item.h"
+#include "frontend/title/btn_charater.h"
 #include "runner/game.h"
 #include "runner/obj_game.h"
-#include "runner/room_layout.h"
-#include "services/fake_services.h"
+#include "runner/obj_player.h"
 
 namespace {
 
-struct BenchGame {
-  std::filesystem::path dir;
-  services::FakeServices fakes = services::make_fake_services();
-  engine::NullAudio audio;
-  std::unique_ptr<runner::Game> host;
-  std::unique_ptr<engine::Room> room;
-  explicit BenchGame(const char* name) {
-    dir = std::filesystem::temp_directory_path() / "zh_bench" / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    host = std::make_unique<runner::Game>(fakes.services, chunks::game_library());
-    frontend::register_types(*host);
-    runner::register_types();
-    room =
-        std::make_unique<engine::Room>(runner::make_room_def(frontend::placements()),
-                                       engine::RoomDeps{&zh_assets::game_assets(), &audio, dir, host.get()});
-    room->clock().set(46053.5);
-    room->rng().set_base_seed(1);
-    room->start();
-  }
-  ~BenchGame() {
-    room.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  void frame(const engine::FrameInput& in = {}) {
-    room->run_frame(in);
-    audio.clear_log();
-    fakes.services.calls->take();
-    fakes.services.haptics->take_played();
-  }
-};
+using bench::BenchGame;
 
 void BM_TitleFrame(benchmark::State& state) {
   BenchGame g("title");
@@ -60,10 +28,14 @@ void BM_TitleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
 
-// A run over the game's own chunks; the runner jumps now and then so it keeps going over
-// walls. Measures the whole frame: every step, streaming, recording and tile shifts.
+// A run over the game's own chunks, drawn through the recording canvas; the runner jumps
+// now and then so it keeps going over walls. Measures the whole frame: every step,
+// streaming, recording, tile shifts and the draw events. Frames in which the runner dies
+// (and saves the progress) and the results screen after them are left out of the figure.
 void BM_RunFrame(benchmark::State& state) {
   BenchGame g("run");
+  engine::RecordingCanvas canvas;
+  g.room->set_canvas(&canvas);
   engine::FrameInput tap;
   tap.pointer_pressed = true;
   g.frame(tap);
@@ -73,21 +45,24 @@ void BM_RunFrame(benchmark::State& state) {
   for (auto _ : state) {
     engine::FrameInput in;
     in.pointer_pressed = (++n % 45) == 0;
+    const auto start = std::chrono::steady_clock::now();
     g.frame(in);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     peak_instances = std::max(peak_instances, g.room->instance_count());
     peak_tiles = std::max(peak_tiles, g.room->tiles().count());
     if (!runner::runner_of(*g.room)) {
-      state.PauseTiming();
+      state.SetIterationTime(0);
       g.room->restart_room();
       g.frame();
       g.frame(tap);
-      state.ResumeTiming();
+      continue;
     }
+    state.SetIterationTime(took.count());
   }
   state.counters["peak_instances"] = peak_instances;
   state.counters["peak_tiles"] = peak_tiles;
 }
-BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The title frame drawn through the recording canvas (draw events and text layout included).
 void BM_TitleFrameDrawn(benchmark::State& state) {
@@ -98,5 +73,78 @@ void BM_TitleFrameDrawn(benchmark::State& state) {
   for (auto _ : state) g.frame();
 }
 BENCHMARK(BM_TitleFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The picker open over the idling title: forty items scaled every frame and drawn through
+// the recording canvas, the row dragged back and forth so the scales keep changing.
+void BM_PickerFrame(benchmark::State& state) {
+  BenchGame g("picker");
+  engine::RecordingCanvas canvas;
+  g.room->set_canvas(&canvas);
+  for (int i = 0; i < 120; ++i) g.frame();
+  const auto* chars = g.room->first<frontend::btn_charater>();
+  if (!chars) {
+    state.SkipWithError("no characters button on the title");
+    return;
+  }
+  const engine::View& v = g.room->view(1);
+  auto at = [&](double rx, double ry) {
+    engine::FrameInput in;
+    in.pointer_x = (rx - v.x) * g.room->display_width() / v.w;
+    in.pointer_y = (ry - v.y) * g.room->display_height() / v.h;
+    return in;
+  };
+  engine::FrameInput press = at(chars->x, chars->y);
+  press.pointer_pressed = press.pointer_held = true;
+  g.frame(press);
+  engine::FrameInput up = press;
+  up.pointer_pressed = false;
+  up.pointer_held = false;
+  up.pointer_released = true;
+  g.frame(up);
+  for (int i = 0; i < 10; ++i) g.frame();
+  if (g.room->count<frontend::obj_swipe_item>() != 40) {
+    state.SkipWithError("the picker did not open with its forty items");
+    return;
+  }
+  const double row_y = runner::runner_of(*g.room)->y;
+  long long n = 0;
+  for (auto _ : state) {
+    const long long phase = n++ % 120;
+    engine::FrameInput in = at(v.x + 100 + (phase < 60 ? phase * 3 : (120 - phase) * 3), row_y);
+    in.pointer_pressed = phase == 0;
+    in.pointer_held = phase < 100;
+    in.pointer_released = phase == 100;
+    g.frame(in);
+  }
+  state.counters["items"] = g.room->count<frontend::obj_swipe_item>();
+}
+BENCHMARK(BM_PickerFrame)->Unit(benchmark::kMicrosecond);
+
+// The title drawn through the recording canvas with the toast banner in and its text laid
+// out every frame.
+void BM_TitleToastFrame(benchmark::State& state) {
+  BenchGame g("title_toast");
+  engine::RecordingCanvas canvas;
+  g.room->set_canvas(&canvas);
+  for (int i = 0; i < 120; ++i) g.frame();
+  auto* toast = g.room->first<frontend::obj_update>();
+  if (!toast) {
+    state.SkipWithError("no toast banner");
+    return;
+  }
+  toast->added = 20;
+  for (auto _ : state) {
+    // Coins keep coming, so the bubble stays in.
+    toast->pa = 0;
+    toast->time_a = 0;
+    g.frame();
+  }
+  state.counters["toast_in"] = toast->showing() ? 1 : 0;
+}
+BENCHMARK(BM_TitleToastFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace chunks {
 
 struct Finding {
   std::string chunk;
-  std::string rule;  // a short tag: "name", "delta", "joint", "bottom", "place", "catalogue", "file"
+  std::string rule;  // a short tag: "name", "delta", "joint", "bottom", "place", "slit",
+                     // "catalogue", "file"
   std::string message;
   int column = -1;
   int row = -1;

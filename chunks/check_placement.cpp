@@ -1,5 +1,6 @@
 // The placement rules that hold for every cell of the library: what must stand around the
-// platforms, pools, spikes, poppers, cannons, mines and leapers.
+// platforms, pools, spikes, poppers, cannons, mines and leapers, and no slit of sky boxed in
+// by the ground.
 #include <optional>
 
 #include "chunks/check.h"
@@ -43,6 +44,65 @@ struct Around {
   bool open(int row, int col) const { return at(row, col) == Side::open; }
   bool solid(int row, int col) const { return at(row, col) == Side::solid; }
 };
+
+// The back fill the game lays behind the world: under every underside (14, 19) down to
+// the next solid piece or pool surface (or the room's bottom), and under every block of
+// the second families down to the solid piece below it.
+std::vector<bool> back_fill(const Grid& g) {
+  std::vector<bool> back(static_cast<std::size_t>(g.columns() * kGridRows), false);
+  auto mark = [&](int row, int col) {
+    back[static_cast<std::size_t>((row - kFirstRow) * g.columns() + col)] = true;
+  };
+  for (int col = 0; col < g.columns(); ++col) {
+    for (int r = kFirstRow; r <= kLastRow; ++r) {
+      const Cell k = g.at(r, col);
+      if (k == 14 || k == 19) {
+        for (int below = r + 1;
+             below <= kLastRow && !is_piece_solid(g.at(below, col)) && !is_liquid_surface(g.at(below, col));
+             ++below)
+          mark(below, col);
+      } else if (is_block_family(k)) {
+        int piece = r + 1;
+        while (piece <= kLastRow && !is_piece_solid(g.at(piece, col))) ++piece;
+        if (piece <= kLastRow)
+          for (int below = r + 1; below < piece; ++below) mark(below, col);
+      }
+    }
+  }
+  return back;
+}
+
+// A column of cells that show the sky, boxed in on all four sides by the ground, its back
+// fill or a pool, reads as a crack or a hole through solid ground: a player sees a stripe
+// of sky where there should be earth. Caves wider than a column are play space.
+void check_slits(const std::string& name, const Grid& g, const Around& a, std::vector<Finding>& out) {
+  const std::vector<bool> back = back_fill(g);
+  auto backed = [&](int row, int col) {
+    return g.inside(row, col) && back[static_cast<std::size_t>((row - kFirstRow) * g.columns() + col)];
+  };
+  auto sky = [&](int row, int col) {
+    return g.inside(row, col) && a.fills.clear(row, col) && !backed(row, col);
+  };
+  auto closed = [&](int row, int col) {
+    if (a.solid(row, col) || backed(row, col)) return true;
+    return g.inside(row, col) && (a.fills.liquid(row, col) != 0 || is_liquid_surface(g.at(row, col)));
+  };
+  for (int col = 0; col < g.columns(); ++col) {
+    for (int r = kFirstRow; r <= kLastRow; ++r) {
+      if (!sky(r, col) || !closed(r, col - 1) || !closed(r, col + 1)) continue;
+      int end = r;
+      while (sky(end + 1, col) && closed(end + 1, col - 1) && closed(end + 1, col + 1)) ++end;
+      if (closed(r - 1, col) && closed(end + 1, col)) {
+        const std::string what =
+            r == end
+                ? "a one-column pin-hole boxed in by the ground shows the sky"
+                : "a one-column slit boxed in by the ground shows the sky down to row " + std::to_string(end);
+        out.push_back({name, "slit", what, col, r});
+      }
+      r = end;
+    }
+  }
+}
 
 }  // namespace
 
@@ -113,6 +173,7 @@ void check_placement(const std::string& name, const Grid& g, const Fills& fills,
       if (!closed(col - 1) || !closed(end + 1)) bad(r, col, "a pool's surface strip ends in open space");
     }
   }
+  check_slits(name, g, a, out);
 }
 
 std::vector<Habit> habits(const std::vector<const Grid*>& grids) {

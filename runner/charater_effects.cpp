@@ -41,9 +41,12 @@ constexpr std::array<std::string_view, 2> kLiquidPairs = {ts::kWater, ts::kLava}
 // All a run starts on is the fill under the ground.
 constexpr std::array<std::string_view, 2> kStartPairs = {ts::kStoneSolid, ts::kDirtSolid};
 
-// The sampling walk: one point in the middle of every 32-pixel column, every 32 px down, so
-// every tile of a layer is met once whatever the scroll.
-constexpr double kSampleFirstX = 16;
+// The sampling walk: one point every 32 px across and down, so every tile of a layer is met
+// once whatever the scroll. It starts half a cell left of the room, where a tile cut by the
+// left edge still shows its right half, and goes one cell below the room, as far as fills
+// reach.
+constexpr double kSampleFirstX = kCell / 2 - kCell;
+constexpr double kFillReachBelowRoom = kCell;
 
 bool one_of(std::string_view id, std::span<const std::string_view> ids) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -52,7 +55,7 @@ bool one_of(std::string_view id, std::span<const std::string_view> ids) {
 template <class F>
 void sampling_walk(const engine::Room& room, F&& f) {
   for (double x = kSampleFirstX; x < room.width(); x += kCell)
-    for (double y = 0; y < room.height(); y += kCell) f(x, y);
+    for (double y = 0; y < room.height() + kFillReachBelowRoom; y += kCell) f(x, y);
 }
 
 std::string spooky_name(std::string_view sheet) {
@@ -85,18 +88,18 @@ void set_shown(engine::Room& room, int layer, bool shown) {
   room.backgrounds().layer[static_cast<std::size_t>(layer)].visible = shown;
 }
 
-void keep_run_handles(obj_game& g, const ParticleHandles& made) {
-  g.particle1 = made.particle1;
-  g.particle2 = made.particle2;
-  g.particle3 = made.particle3;
-  g.emitter1 = made.emitter1;
-  g.emitter2 = made.emitter2;
-  g.emitter3 = made.emitter3;
+void keep_run_handles(RunEffects& e, const ParticleHandles& made) {
+  e.particle1 = made.particle1;
+  e.particle2 = made.particle2;
+  e.particle3 = made.particle3;
+  e.emitter1 = made.emitter1;
+  e.emitter2 = made.emitter2;
+  e.emitter3 = made.emitter3;
 }
 
 // The run effects' system is their emitters' owner: `Sname` belongs to the video's burst.
 engine::ParticleHandle run_system(const obj_game& g) {
-  return g.room().particles().owner(g.emitter1);
+  return g.room().particles().owner(g.effects.emitter1);
 }
 
 // Emitter 1 spreads over `width` px of the world from the room's left edge, the system
@@ -104,32 +107,33 @@ engine::ParticleHandle run_system(const obj_game& g) {
 void place_run_particles(obj_game& g, double width) {
   engine::Room& room = g.room();
   engine::ParticleWorld& w = room.particles();
-  w.set_region(g.emitter1,
-               engine::EmitterRegion{-g.part_pos, width - g.part_pos, 0, static_cast<double>(room.height()),
+  const double scrolled = g.effects.part_pos;
+  w.set_region(g.effects.emitter1,
+               engine::EmitterRegion{-scrolled, width - scrolled, 0, static_cast<double>(room.height()),
                                      engine::EmitterShape::rectangle, engine::EmitterDistribution::gaussian});
-  w.move_system(run_system(g), g.part_pos, 0);
+  w.move_system(run_system(g), scrolled, 0);
 }
 
 void apply_nyan(obj_game& g) {
   engine::Room& room = g.room();
-  g.audio[sound_music] = sound(room, kNyanMusic);
+  g.sounds.audio[sound_music] = sound(room, kNyanMusic);
   set_shown(room, 3, false);
   show_layer(room, 4, Look::nyan);
   room.backgrounds().color = kNightColour;
-  if (g.fire_p == 0) {
-    keep_run_handles(g, scr_particle_nyan(room));
-    g.fire_p = 1;
+  if (!g.effects.fire_p) {
+    keep_run_handles(g.effects, scr_particle_nyan(room));
+    g.effects.fire_p = true;
   }
   place_run_particles(g, room.width());
   if (const obj_player* p = runner_of(room)) {
-    const double tx = p->x - g.part_pos;
-    room.particles().set_region(g.emitter2, engine::EmitterRegion{tx, tx, p->y, p->y});
+    const double tx = p->x - g.effects.part_pos;
+    room.particles().set_region(g.effects.emitter2, engine::EmitterRegion{tx, tx, p->y, p->y});
   }
 }
 
 void apply_spooky(obj_game& g) {
   engine::Room& room = g.room();
-  g.spook = 1;
+  g.effects.spook = true;
   room.backgrounds().color = kSpookyColour;
   if (layer_shows(room, kLastLookLayer, Look::spooky)) return;
   sampling_walk(room, [&](double x, double y) {
@@ -141,10 +145,10 @@ void apply_spooky(obj_game& g) {
 
 void apply_festive(obj_game& g) {
   engine::Room& room = g.room();
-  g.chis = 1;
-  if (g.fire_p == 0) {
-    keep_run_handles(g, scr_particle_snow(room));
-    g.fire_p = 1;
+  g.effects.chis = true;
+  if (!g.effects.fire_p) {
+    keep_run_handles(g.effects, scr_particle_snow(room));
+    g.effects.fire_p = true;
   }
   place_run_particles(g, 2.0 * room.width());
   if (layer_shows(room, kLastLookLayer, Look::festive)) return;
@@ -157,26 +161,27 @@ void apply_festive(obj_game& g) {
 void apply_plain(obj_game& g) {
   // Characters without effects of their own run with the default sounds and no music.
   for (int slot = 0; slot <= sound_spare_6; ++slot)
-    g.audio[static_cast<std::size_t>(slot)] = sound(g.room(), kSlotDefaults[static_cast<std::size_t>(slot)]);
+    g.sounds.audio[static_cast<std::size_t>(slot)] =
+        sound(g.room(), kSlotDefaults[static_cast<std::size_t>(slot)]);
   for (int slot = sound_spare_7; slot <= sound_title_button; ++slot)
-    g.audio[static_cast<std::size_t>(slot)] = nullptr;
+    g.sounds.audio[static_cast<std::size_t>(slot)] = nullptr;
 }
 
 void undo_nyan(obj_game& g) {
   engine::Room& room = g.room();
   set_shown(room, 3, true);
   show_normal(room, {4});
-  room.backgrounds().color = engine::Color::from_bgr(g.bgc);
+  room.backgrounds().color = engine::Color::from_bgr(g.effects.bgc);
   room.particles().destroy_system(run_system(g));
   room.tiles().clear_depth(kNyanDecorDepth);
 }
 
 void undo_festive(obj_game& g) {
   engine::Room& room = g.room();
-  g.chis = 0;
+  g.effects.chis = false;
   set_shown(room, 3, true);
   show_normal(room, {4, 5});
-  room.backgrounds().color = engine::Color::from_bgr(g.bgc);
+  room.backgrounds().color = engine::Color::from_bgr(g.effects.bgc);
   room.particles().destroy_system(run_system(g));
   show_normal(room, {7, 6});
 }
@@ -184,8 +189,8 @@ void undo_festive(obj_game& g) {
 void undo_spooky(obj_game& g) {
   engine::Room& room = g.room();
   show_normal(room, {4});
-  room.backgrounds().color = engine::Color::from_bgr(g.bgc);
-  g.spook = 0;
+  room.backgrounds().color = engine::Color::from_bgr(g.effects.bgc);
+  g.effects.spook = false;
   show_normal(room, {3, 5, 6, 7});
   engine::TileLayers& tiles = room.tiles();
   sampling_walk(room, [&](double x, double y) {
@@ -210,7 +215,7 @@ bool is_festive_character(std::string_view id) {
 }
 
 void charater_effects(obj_game& g, int on) {
-  const std::string& id = g.c[static_cast<std::size_t>(g.selected)];
+  const std::string& id = g.chars.c[static_cast<std::size_t>(g.chars.selected)];
   if (on == 1) {
     if (id == kNyanCharacter) {
       apply_nyan(g);

@@ -1,7 +1,7 @@
 #include "runner/fonts.h"
 
+#include "runner/controller_state.h"
 #include "runner/game.h"
-#include "runner/obj_game.h"
 
 namespace runner {
 
@@ -9,14 +9,13 @@ namespace {
 constexpr int kGlyphSeparation = 1;
 }
 
-void make_fonts(obj_game& g) {
-  const engine::Room& room = g.room();
+void make_fonts(Fonts& fonts, const engine::Room& room) {
   if (const engine::Sprite* s = sprite(room, "s_font_big"))
-    g.font_big = engine::Font::from_map(*s, kBigGlyphs, kGlyphSeparation);
+    fonts.font_big = engine::Font::from_map(*s, kBigGlyphs, kGlyphSeparation);
   if (const engine::Sprite* s = sprite(room, "s_font_small"))
-    g.font_ex_small = engine::Font::from_range(*s, kSmallFirstGlyph, kGlyphSeparation);
+    fonts.font_ex_small = engine::Font::from_range(*s, kSmallFirstGlyph, kGlyphSeparation);
   if (const engine::Sprite* s = sprite(room, "s_font_small_w"))
-    g.font_ex_small_w = engine::Font::from_range(*s, kSmallFirstGlyph, kGlyphSeparation);
+    fonts.font_ex_small_w = engine::Font::from_range(*s, kSmallFirstGlyph, kGlyphSeparation);
 }
 
 std::string star_glyph(int star) {

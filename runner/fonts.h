@@ -3,16 +3,20 @@
 
 #include <string>
 
+namespace engine {
+class Room;
+}
+
 namespace runner {
 
-class obj_game;
+struct Fonts;
 
 // The big font's 58 glyphs, in the order of its glyph sprite's frames.
 inline constexpr const char* kBigGlyphs = " !#$%&'()*+,-./0123456789@ABCDEFGHIJKLMNOPQRSTUVWXYZ£€¥рÉÊ";
 inline constexpr char32_t kSmallFirstGlyph = 32;
 
 // Makes `font_big`, `font_ex_small` and `font_ex_small_w` from their glyph sprites.
-void make_fonts(obj_game& g);
+void make_fonts(Fonts& fonts, const engine::Room& room);
 
 // The star mark of a star level 1..4 ("'", "(", ")", "*").
 std::string star_glyph(int star);

@@ -36,7 +36,9 @@ struct FrontEndHooks {
   std::function<void(engine::Room&, double x, double y)> make_retry_button;
 };
 
-// Where the app reaches out of the room: saving what was drawn as a PNG file.
+// Where the app reaches out of the room: saving what was drawn as a new PNG file, at the
+// name given or, when something stands there, at the first free one with "_2", "_3", ...
+// added before ".png".
 struct AppHooks {
   std::function<bool(const std::filesystem::path&)> save_screenshot;
 };

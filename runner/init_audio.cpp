@@ -5,7 +5,7 @@
 
 namespace runner {
 
-const std::array<std::string_view, 16> kSlotDefaults = {
+const std::array<std::string_view, kSoundSlots> kSlotDefaults = {
     "sound_coin",         "sound_jump",    "sound_death",
     "sound_ghost",        "sound_shot",    "sound_explosion",
     "sound_spare_6",      "sound_spare_7", "",
@@ -17,15 +17,13 @@ const std::array<std::string_view, 7> kNamedSounds = {
     "snd_money_shake", "snd_ui_tick", "snd_gong", "ui_yay", "snd_o_well", "snd_ui_100", "snd_ui_update"};
 
 void init_audio(obj_game& g) {
-  for (int i = 0; i <= 9; ++i) g.audio[static_cast<std::size_t>(i)] = nullptr;
-  for (std::size_t i = 0; i < kSlotDefaults.size(); ++i) {
-    g.audio[i] = kSlotDefaults[i].empty() ? nullptr : sound(g.room(), kSlotDefaults[i]);
-  }
+  for (std::size_t i = 0; i < kSlotDefaults.size(); ++i)
+    g.sounds.audio[i] = kSlotDefaults[i].empty() ? nullptr : sound(g.room(), kSlotDefaults[i]);
 }
 
 void play_slot(obj_game& g, int slot) {
   if (slot < 0 || slot >= kSoundSlots) return;
-  if (const engine::Sound* s = g.audio[static_cast<std::size_t>(slot)])
+  if (const engine::Sound* s = g.sounds.audio[static_cast<std::size_t>(slot)])
     g.room().audio().play(*s, kSlotPriority, false);
 }
 

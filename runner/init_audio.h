@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "runner/controller_state.h"
+
 namespace runner {
 
 class obj_game;
@@ -30,7 +32,7 @@ enum Slot : int {
 
 // The default sound of each slot by asset name; empty for the run music, which no ordinary
 // character has.
-extern const std::array<std::string_view, 16> kSlotDefaults;
+extern const std::array<std::string_view, kSoundSlots> kSlotDefaults;
 // The sounds played by name, not through a slot.
 extern const std::array<std::string_view, 7> kNamedSounds;
 

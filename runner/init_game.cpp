@@ -9,6 +9,7 @@
 #include "runner/obj_player.h"
 #include "runner/room_layout.h"
 #include "runner/save_files.h"
+#include "runner/streaming.h"
 #include "runner/terrain/obj_dirt.h"
 #include "runner/terrain/obj_stone.h"
 #include "runner/terrain/tiling.h"
@@ -45,17 +46,18 @@ void create_carrier(obj_game& g) {
 }
 
 void choose_first_chunk(obj_game& g, const engine::ds::Map* settings) {
-  if (g.tut == 1) {
-    g.end_level = save::kTutorialEnd;
-    g.v = save::kTutorialVariant;
+  Streaming& s = g.stream;
+  if (g.run.tut) {
+    s.end_level = save::kTutorialEnd;
+    s.v = save::kTutorialVariant;
   } else if (settings) {
-    auto [e, v] = save::read_first_chunk(*settings);
-    g.end_level = e;
-    g.v = v;
+    auto [e, v] = save::read_first_chunk(*settings, *game(g.room()).chunks);
+    s.end_level = e;
+    s.v = v;
   } else {
-    engine::Random& rng = g.room().rng();
-    g.end_level = save::kJointHeights[static_cast<std::size_t>(rng.irandom(4))];
-    g.v = rng.irandom_range(1, 4);
+    const ChunkName first = draw_first_chunk(*game(g.room()).chunks, g.room().rng());
+    s.end_level = first.end;
+    s.v = first.variant;
   }
 }
 
@@ -65,42 +67,26 @@ void init_game(obj_game& g) {
   engine::Room& room = g.room();
   Game& host = game(room);
   room.rng().reseed();
-  g.spook = 0;
-  g.chis = 0;
   first_floor(g);
 
-  g.clock_max = 3;
-  g.clock = 3;
-  g.step = 0;
-  g.player = 1;
-  g.audio_toggle = 1;
-  g.game_mode = mode_title;
-  g.meter_max = 5;
-  g.meter = 5;
-  g.print = 0;
-  g.fire_p = 0;
-  g.distance = 0;
-  g.step_backward = 0;
-  g.deaths = 0;
-
-  make_fonts(g);
+  make_fonts(g.fonts, room);
   for (int layer = 3; layer <= 7; ++layer) {
     auto& bg = room.backgrounds().layer[static_cast<std::size_t>(layer)];
     bg.xscale = kBackgroundLayerScale;
     bg.yscale = kBackgroundLayerScale;
   }
-  init_charaters(g.c, g.c_length);
+  init_charaters(g.chars.c, g.chars.c_length);
   host.game_file = room.workdir() / save::kSettingsFile;
   host.char_file = room.workdir() / save::kCharFile;
 
   if (obj_cam* cam = carrier(room)) {
     // Room restart: everything comes from the carrier, nothing from disk.
     host.road = Game::Road::room_restart;
-    g.tut = cam->tut;
-    g.selected = cam->c;
-    g.hi_score = cam->h;
+    g.run.tut = cam->tut == 1;
+    g.chars.selected = cam->c;
+    g.run.hi_score = cam->h;
     room.set_score(cam->s);
-    g.lock = cam->lock;
+    g.display.lock = cam->lock;
     choose_first_chunk(g, nullptr);
   } else {
     // A missing or unreadable file is rebuilt on its own; the other keeps its progress.
@@ -112,25 +98,24 @@ void init_game(obj_game& g) {
     host.road = fresh ? Game::Road::first_start : Game::Road::launch;
 
     engine::ds::Map chars = save::load_characters(host.char_file);
-    for (int i = 1; i < g.c_length; ++i) {
-      const auto& id = g.c[static_cast<std::size_t>(i)];
+    const Characters& roster = g.chars;
+    for (int i = 1; i < roster.c_length; ++i) {
+      const auto& id = roster.c[static_cast<std::size_t>(i)];
       if (save::read_flag(chars, id, -1) < 0) chars.set(id, 0);
     }
-    chars.set(g.c[0], 1);  // the default character is always owned
-    g.selected = save::read_int(chars, "c", 0, g.c_length - 1, 0);
+    chars.set(roster.c[0], 1);  // the default character is always owned
+    g.chars.selected = save::read_int(chars, "c", 0, roster.c_length - 1, 0);
     save::store(host.char_file, chars);
 
-    g.distance = 0;
     const engine::ds::Map settings = save::load_settings(host.game_file, now, room.rng());
     room.set_score(save::read_count(settings, "score"));
-    g.hi_score = save::read_count(settings, "hi");
-    g.lock = save::read_int(settings, "lock", 0, 2, 0);
-    g.tut = save::read_flag(settings, "tut", 1);
+    g.run.hi_score = save::read_count(settings, "hi");
+    g.display.lock = save::read_int(settings, "lock", 0, 2, 0);
+    g.run.tut = save::read_flag(settings, "tut", 1) == 1;
     if (save::read_flag(settings, "audio", 1) == 0) room.audio().set_master_gain(0);
     choose_first_chunk(g, &settings);
     create_carrier(g);
   }
-  g.part_pos = 0;
 }
 
 void ini_score(obj_game& g) {
@@ -149,39 +134,42 @@ void ini_death(obj_game& g) {
   obj_cam* cam = carrier(room);
   const bool online = svc.platform->reachable();
   const bool can_post = online && cam && cam->sign_in == 1 && svc.achievements->available();
-  const std::string_view board = services::build_settings::leaderboard_id(g.os);
+  const std::string_view board = services::build_settings::leaderboard_id(g.display.os);
 
   engine::ds::Map m = save::load_settings(host.game_file, room.clock().now(), room.rng());
   m.set("score", room.score());
   const double hi = save::read_count(m, "hi");
-  // What the leaderboard already holds: a missing record means nothing was posted yet.
-  const double posted = m.has("online_hi") ? save::read_count(m, "online_hi") : -1;
+  // What the leaderboard already holds: a missing (or unreadable) record means nothing was
+  // posted yet.
+  const double posted = save::has_count(m, "online_hi") ? save::read_count(m, "online_hi") : -1;
 
-  if (hi < g.distance) {
-    m.set("hi", g.distance);
-    g.hi_score = g.distance;
-    if (cam) cam->h = g.distance;
+  RunProgress& run = g.run;
+  if (hi < run.distance) {
+    m.set("hi", run.distance);
+    run.hi_score = run.distance;
+    if (cam) cam->h = run.distance;
     if (can_post) {
-      svc.achievements->post_score(board, g.distance);
-      m.set("online_hi", g.distance);
+      svc.achievements->post_score(board, run.distance);
+      m.set("online_hi", run.distance);
     }
   } else {
-    if (cam) cam->h = g.hi_score;
+    if (cam) cam->h = run.hi_score;
     if (can_post && hi > posted) {
       svc.achievements->post_score(board, hi);
       m.set("online_hi", hi);
     }
   }
   if (cam) {
-    cam->c = g.selected;
+    cam->c = g.chars.selected;
     cam->s = room.score();
-    cam->lock = g.lock;
+    cam->lock = g.display.lock;
   }
   m.set("deaths", save::read_count(m, "deaths") + 1);
-  m.set("e", save::kJointHeights[static_cast<std::size_t>(room.rng().irandom(4))]);
-  m.set("v", room.rng().irandom_range(1, 4));
-  if (g.tut == 1) {
-    if (g.distance >= kTutorialDistance) {
+  const ChunkName next_launch = draw_first_chunk(*host.chunks, room.rng());
+  m.set("e", next_launch.end);
+  m.set("v", next_launch.variant);
+  if (run.tut) {
+    if (run.distance >= kTutorialDistance) {
       m.set("tut", 0);
       if (cam) cam->tut = 0;
     } else if (cam) {
@@ -194,8 +182,8 @@ void ini_death(obj_game& g) {
     static constexpr std::array<std::pair<std::string_view, double>, 4> kDistanceAchievements = {
         {{"100M", 1}, {"200M", 2}, {"300M", 3}, {"400M", 4}}};
     for (const auto& [id, divisor] : kDistanceAchievements) {
-      svc.achievements->post_achievement(services::build_settings::achievement_id(id, g.os),
-                                         g.distance / divisor);
+      svc.achievements->post_achievement(services::build_settings::achievement_id(id, g.display.os),
+                                         run.distance / divisor);
     }
   }
 }

@@ -26,10 +26,10 @@ void obj_cam::on_create() {
   pass_count = 0;
   pc = 16777215;
   if (const obj_game* g = controller(r)) {
-    c = g->selected;
-    h = g->hi_score;
-    lock = g->lock;
-    tut = g->tut;
+    c = g->chars.selected;
+    h = g->run.hi_score;
+    lock = g->display.lock;
+    tut = g->run.tut ? 1 : 0;
   }
   s = r.score();
 
@@ -59,7 +59,7 @@ void obj_cam::on_step() {
   engine::Room& r = room();
   const obj_game* g = controller(r);
   const obj_player* p = runner_of(r);
-  const int mode = g ? g->game_mode : 0;
+  const int mode = g ? g->screen.game_mode : mode_title;
   if (mode == mode_run && p) i = p->run_direction == 1 ? kLookAhead : 0;
   double tx = x, ty = y;
   if (mode == mode_spin || mode == mode_payday || mode == mode_settings) {

@@ -21,7 +21,6 @@ namespace runner {
 namespace {
 
 constexpr double kLogoEase = 1.0 / 10.0;
-constexpr double kLogoHidden = -300;
 constexpr double kLogoScalePerViewPixel = 0.0125;
 constexpr double kBannerAhead = 32;  // banners enter this far beyond the right edge
 constexpr int kBannerLead = 3;       // metres before the mark
@@ -31,6 +30,8 @@ constexpr double kVideoCooldownMinutes = 15;
 constexpr double kMaxVideoCoins = 10000;
 constexpr int kMoneyShakePriority = 5;
 constexpr double kRemoveLeftOf = -128;
+// The frame rate of each place in the S key's slow-motion cycle, frames per second.
+constexpr std::array<int, 4> kSlowMotionRates = {60, 15, 1, 60};
 
 // The six tints of the jelly bean, blue-green-red.
 constexpr std::array<std::uint32_t, 6> kTints = {5075199, 3978018, 11382028, 15101135, 7301884, 4703743};
@@ -77,56 +78,38 @@ void obj_game::on_create() {
   services::Services& svc = host.services;
 
   init_game(*this);
-  init_block_list(*this);
-  init_creator(*this);
+  init_block_list(stream);
+  init_creator(stream);
   init_levels(*this);
   init_audio(*this);
 
-  os = svc.platform->os_group();
+  display.os = svc.platform->os_group();
   if (svc.platform->os_type() == services::OsType::windows) r.set_frame_rate(60);
 
-  if (lock == 0) {
+  if (display.lock == 0) {
     host.port = display_portrait(r) ? 1 : 0;
   } else {
-    host.port = lock == 1 ? 1 : 0;
+    host.port = display.lock == 1 ? 1 : 0;
     svc.platform->set_orientation_lock(true);
     display_size(*this);
   }
 
-  orientation = 5;
-  distance = 0;
-  vw = kLogoHidden;
-  logo_y = 0;
-  debuging = 0;
-  slow = 0;
-  b_add = kMarkStep;
-  bgc = r.backgrounds().color.bgr();
-  du = 0;
-  death = 0;
-  corn = 0;
-  l_sc = 0;
-  svideo = 0;
-  achieve = 0;
-  credits = 0;
-  cha_count = 0;
-  chaa = 0;
-  name = "LOCKED";
-  last_name = c[static_cast<std::size_t>(selected)];
-  sx = 300;
-  hi_i = 0;
+  // Everything else starts at its value in controller_state.h.
+  effects.bgc = r.backgrounds().color.bgr();
+  picker.last_name = chars.c[static_cast<std::size_t>(chars.selected)];
   if (r.view(1).w <= 0) display_size(*this);
-  logo_w = r.view(0).w * kLogoScalePerViewPixel;
+  hud.logo_w = r.view(0).w * kLogoScalePerViewPixel;
 
   obj_cam* cam = carrier(r);
   const std::uint32_t previous = cam ? cam->pc : 0xFFFFFF;
   do {
-    pick_color = kTints[static_cast<std::size_t>(r.rng().irandom(static_cast<int>(kTints.size()) - 1))];
-  } while (pick_color == previous);
-  if (cam) cam->pc = pick_color;
+    chars.pick_color = kTints[static_cast<std::size_t>(r.rng().irandom(static_cast<int>(kTints.size()) - 1))];
+  } while (chars.pick_color == previous);
+  if (cam) cam->pc = chars.pick_color;
 
-  const StarRank sr = rank(hi_score);
-  star = sr.star;
-  next_star = sr.next_star;
+  const StarRank sr = rank(run.hi_score);
+  run.star = sr.star;
+  run.next_star = sr.next_star;
 }
 
 void obj_game::on_end_step() {
@@ -134,24 +117,24 @@ void obj_game::on_end_step() {
   Game& host = game(r);
   // The desktop follows the window's shape while the orientation is free, so a resized
   // window keeps a 500-pixel short side.
-  if (os == 0) {
-    if (lock == 0) host.port = display_portrait(r) ? 1 : 0;
+  if (display.os == 0) {
+    if (display.lock == 0) host.port = display_portrait(r) ? 1 : 0;
     display_size(*this);
     return;
   }
   const services::Orientation o = host.services.platform->orientation();
   const int o_code = static_cast<int>(o);
-  if (lock == 0) {
+  if (display.lock == 0) {
     const bool tall_view = r.view(1).h > r.view(1).w;
-    if (o_code != orientation) {
+    if (o_code != display.orientation) {
       host.port = services::is_portrait(o) ? 1 : 0;
       display_size(*this);
-      orientation = o_code;
-    } else if (os == 1 && ((tall_view && host.port == 0) || (!tall_view && host.port == 1))) {
+      display.orientation = o_code;
+    } else if (display.os == 1 && ((tall_view && host.port == 0) || (!tall_view && host.port == 1))) {
       display_size(*this);
     }
   } else {
-    host.port = lock == 1 ? 1 : 0;
+    host.port = display.lock == 1 ? 1 : 0;
   }
 }
 
@@ -162,69 +145,60 @@ void obj_game::on_step() {
     r.each<obj_move>([&r](obj_move& m) {
       if (m.x < kRemoveLeftOf) r.destroy(m);
     });
-    if (game_mode == mode_run) {
+    if (screen.game_mode == mode_run) {
       charater_effects(*this, 1);
-      if (const engine::Sound* music = audio[sound_music]; music && !r.audio().is_playing(*music))
+      if (const engine::Sound* music = sounds.audio[sound_music]; music && !r.audio().is_playing(*music))
         r.audio().play(*music, kMusicPriority, true);
       print_level(*this);
       p = runner_of(r);
-      if (hi_score > distance) {
-        if (distance == hi_score - kBannerLead && r.count<obj_hi_banner>() == 0 && p)
+      if (run.hi_score > run.distance) {
+        if (run.distance == run.hi_score - kBannerLead && r.count<obj_hi_banner>() == 0 && p)
           r.create<obj_hi_banner>(r.width() + kBannerAhead, p->y);
       } else {
-        if (next_star != kNoStar && distance == next_star - kBannerLead && r.count<obj_hi_banner>() == 0)
+        if (run.next_star != kNoStar && run.distance == run.next_star - kBannerLead &&
+            r.count<obj_hi_banner>() == 0)
           r.create<obj_hi_banner>(r.width() + kBannerAhead, 0);
-        const StarRank sr = rank(distance);
-        star = sr.star;
-        next_star = sr.next_star;
+        const StarRank sr = rank(run.distance);
+        run.star = sr.star;
+        run.next_star = sr.next_star;
       }
-      if (distance == b_add) {
-        b_add += kMarkStep;
-        du = distance + kProgressWindow;
+      if (run.distance == run.b_add) {
+        run.b_add += kMarkStep;
+        run.du = run.distance + kProgressWindow;
       }
-      logo_y += (vw - logo_y) * kLogoEase;
+      hud.logo_y += (hud.vw - hud.logo_y) * kLogoEase;
     } else {
       // The world idles on flat ground: the unchanged start column every four frames.
-      step = -1;
-      if (clock > 0) {
-        --clock;
+      stream.step = -1;
+      if (stream.clock > 0) {
+        --stream.clock;
       } else {
         print_block(*this);
-        clock = clock_max;
+        stream.clock = Streaming::clock_max;
       }
-      if (game_mode == mode_picker) {
-        if (chaa == 0) {
-          cha = save::load_characters(game(r).char_file);
-          chaa = 1;
+      if (screen.game_mode == mode_picker) {
+        if (!picker.chaa) {
+          picker.cha = save::load_characters(game(r).char_file);
+          picker.chaa = true;
         }
         if (auto& make = game(r).front_end.ensure_swipe_menu) make(r);
-        logo_y += (vw - logo_y) * kLogoEase;
-      } else if (game_mode == mode_title) {
+        hud.logo_y += (hud.vw - hud.logo_y) * kLogoEase;
+      } else if (screen.game_mode == mode_title) {
         const engine::View& view = r.view(1);
-        logo_y += (view.y + view.h / 4 - 10 - logo_y) * kLogoEase;
-        if (achieve == 0 && (r.input().pointer_pressed || r.input().pressed(engine::Key::space)))
-          game_mode = mode_run;
+        hud.logo_y += (view.y + view.h / 4 - 10 - hud.logo_y) * kLogoEase;
+        if (!screen.achieve && (r.input().pointer_pressed || r.input().pressed(engine::Key::space)))
+          screen.game_mode = mode_run;
       }
     }
-  } else if (death == 0) {
-    if (const engine::Sound* music = audio[sound_music]; music && r.audio().is_playing(*music))
+  } else if (!run.death) {
+    if (const engine::Sound* music = sounds.audio[sound_music]; music && r.audio().is_playing(*music))
       r.audio().stop(*music);
     charater_effects(*this, 0);
     ini_death(*this);
-    free_streaming(*this);
-    death = 1;
+    free_streaming(stream);
+    run.death = true;
   }
-  switch (slow) {
-    case 1:
-      r.set_frame_rate(15);
-      break;
-    case 2:
-      r.set_frame_rate(1);
-      break;
-    default:
-      r.set_frame_rate(60);
-      break;
-  }
+  r.set_frame_rate(kSlowMotionRates[static_cast<std::size_t>(debug.slow) % kSlowMotionRates.size()]);
 }
 
 void obj_game::on_async(const engine::ds::Map& answer) {
@@ -237,19 +211,19 @@ void obj_game::on_async(const engine::ds::Map& answer) {
       *amount > kMaxVideoCoins)
     return;
   bool paid = false;
-  if (l_sc == 0) {
+  if (!video.l_sc) {
     r.set_score(r.score() + *amount);
     if (obj_cam* cam = carrier(r)) cam->s = r.score();
-    l_sc = 1;
+    video.l_sc = true;
     paid = true;
     start_video_coin_burst(*this, *amount);
     if (const engine::Sound* s = sound(r, "snd_money_shake")) r.audio().play(*s, kMoneyShakePriority, false);
   }
   const services::Orientation o = host.services.platform->orientation();
-  if (static_cast<int>(o) != orientation) {
+  if (static_cast<int>(o) != display.orientation) {
     host.port = services::is_portrait(o) ? 1 : 0;
     display_size(*this);
-    orientation = static_cast<int>(o);
+    display.orientation = static_cast<int>(o);
   }
   if (paid && host.front_end.toast_added) host.front_end.toast_added(r, *amount);
   engine::ds::Map m = save::load_settings(host.game_file, r.clock().now(), r.rng());
@@ -260,11 +234,11 @@ void obj_game::on_async(const engine::ds::Map& answer) {
   m.set("score", r.score());
   save::store(host.game_file, m);
   if (host.front_end.reward_choose_again) host.front_end.reward_choose_again(r);
-  svideo = 1;
+  video.svideo = true;
 }
 
 void obj_game::on_room_end() {
-  if (svideo == 1) end_video_coin_burst(*this);
+  if (video.svideo) end_video_coin_burst(*this);
 }
 
 }  // namespace runner

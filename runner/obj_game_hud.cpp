@@ -2,7 +2,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/data/files.h"
 #include "engine/time/date.h"
 #include "runner/fonts.h"
 #include "runner/game.h"
@@ -35,9 +34,10 @@ std::string real(double v) {
   return buf;
 }
 
-int unlocked_count(const engine::ds::Map& m, const obj_game& g) {
+int unlocked_count(const engine::ds::Map& m, const Characters& chars) {
   int n = 0;
-  for (int i = 0; i < g.c_length; ++i) n += m.number_or(g.c[static_cast<std::size_t>(i)], 0) == 1 ? 1 : 0;
+  for (int i = 0; i < chars.c_length; ++i)
+    n += m.number_or(chars.c[static_cast<std::size_t>(i)], 0) == 1 ? 1 : 0;
   return n;
 }
 
@@ -52,11 +52,13 @@ void obj_game::on_draw_gui(engine::Canvas& canvas) {
   const double gw = r.gui_width(), gh = r.gui_height();
   const obj_player* p = runner_of(r);
 
-  if (credits == 0) {
-    sx += (1 - sx) * kHudSlideEase;
+  if (!screen.credits) {
+    hud.sx += (1 - hud.sx) * kHudSlideEase;
   } else {
-    sx = kHudHidden;
+    hud.sx = kHudHidden;
   }
+  const double sx = hud.sx;
+  const engine::Font& font_big = fonts.font_big;
 
   // Coins, right-aligned, on a plate that grows with the number.
   const std::string coins = kCoinGlyph + whole(r.score());
@@ -67,36 +69,37 @@ void obj_game::on_draw_gui(engine::Canvas& canvas) {
 
   // Distance, best or the unlocked count on the left.
   std::string left;
-  if (game_mode == mode_run) {
-    left = whole(distance);
-    if (distance > hi_score) {
-      left = star_glyph(star) + left;
-      if (hi_i < kPopFrames) {
+  if (screen.game_mode == mode_run) {
+    left = whole(run.distance);
+    if (run.distance > run.hi_score) {
+      left = star_glyph(run.star) + left;
+      if (hud.hi_i < kPopFrames) {
         if (const engine::Sprite* pop = sprite(r, "s_pop"))
-          canvas.draw_sprite(*pop, static_cast<int>(hi_i) % std::max(1, pop->frame_count()), 26, 27 - sx,
+          canvas.draw_sprite(*pop, static_cast<int>(hud.hi_i) % std::max(1, pop->frame_count()), 26, 27 - sx,
                              kHudScale, kHudScale);
-        hi_i += kPopSpeed;
+        hud.hi_i += kPopSpeed;
       }
     }
-  } else if (game_mode == mode_picker) {
-    if (cha_count == 0) cha_count = unlocked_count(cha, *this);
-    left = std::to_string(cha_count) + "/" + std::to_string(c_length);
-  } else if (game_mode == mode_spin) {
+  } else if (screen.game_mode == mode_picker) {
+    if (picker.cha_count == 0) picker.cha_count = unlocked_count(picker.cha, chars);
+    left = std::to_string(picker.cha_count) + "/" + std::to_string(chars.c_length);
+  } else if (screen.game_mode == mode_spin) {
     const auto& hook = game(r).front_end.reel_characters;
     const engine::ds::Map* reel = hook ? hook(r) : nullptr;
-    if (cha_count == 0 && reel) cha_count = unlocked_count(*reel, *this);
-    left = std::to_string(cha_count) + "/" + std::to_string(c_length);
+    if (picker.cha_count == 0 && reel) picker.cha_count = unlocked_count(*reel, chars);
+    left = std::to_string(picker.cha_count) + "/" + std::to_string(chars.c_length);
   } else {
-    left = star_glyph(star) + whole(hi_score);
-    cha_count = 0;
+    left = star_glyph(run.star) + whole(run.hi_score);
+    picker.cha_count = 0;
   }
-  if (!p && distance >= hi_score) left = star_glyph(star) + whole(distance);
+  if (!p && run.distance >= run.hi_score) left = star_glyph(run.star) + whole(run.distance);
 
-  if (p && tut == 1 && p->hsp == 0) {
+  if (p && run.tut && p->hsp == 0) {
     if (const engine::Sprite* hint = sprite(r, "spr_tut")) {
-      tut_frame += kHintSpeed;
+      hud.tut_frame += kHintSpeed;
       const int n = std::max(1, hint->frame_count());
-      canvas.draw_sprite(*hint, static_cast<int>(tut_frame) % n, gw / 2, gh * 3 / 4, kHudScale, kHudScale);
+      canvas.draw_sprite(*hint, static_cast<int>(hud.tut_frame) % n, gw / 2, gh * 3 / 4, kHudScale,
+                         kHudScale);
     }
   }
 
@@ -105,19 +108,19 @@ void obj_game::on_draw_gui(engine::Canvas& canvas) {
   canvas.draw_text(10, 6 - sx, left,
                    {&font_big, engine::HAlign::left, engine::VAlign::top, kHudScale, kHudScale});
 
-  if (debuging == 1) {
+  if (debug.debuging) {
     const Game& host = game(r);
     const obj_cam* cam = carrier(r);
     const std::string text =
-        "CLOCK " + std::to_string(clock) + "#FPS " + real(r.measured_fps()) + "#INSTANCES" +
+        "CLOCK " + std::to_string(stream.clock) + "#FPS " + real(r.measured_fps()) + "#INSTANCES" +
         std::to_string(r.instance_count()) + "#TILES" + std::to_string(r.tiles().count()) + "#NETWORK " +
         (host.services.platform->reachable() ? "1" : "0") + "#VIDEO " +
-        (host.services.video->available() ? "1" : "0") + "#level:" + current_level + "#PAY " +
+        (host.services.video->available() ? "1" : "0") + "#level:" + stream.current_level + "#PAY " +
         real(cam ? cam->pay_amount : 0) + "#DAY " + std::to_string(cam ? cam->pay_dn : 0) + "#PAY_DATE " +
-        real(cam ? cam->pay_date : 0) + "#TUT " + std::to_string(tut);
-    canvas.draw_text(
-        10, 50, text,
-        {&font_ex_small, engine::HAlign::left, engine::VAlign::top, kHudScale, kHudScale, engine::kBlack});
+        real(cam ? cam->pay_date : 0) + "#TUT " + std::to_string(run.tut ? 1 : 0);
+    canvas.draw_text(10, 50, text,
+                     {&fonts.font_ex_small, engine::HAlign::left, engine::VAlign::top, kHudScale, kHudScale,
+                      engine::kBlack});
   }
 
   for (double cx : {0.0, gw}) {
@@ -131,36 +134,36 @@ void obj_game::on_draw_gui(engine::Canvas& canvas) {
 void obj_game::on_draw(engine::Canvas& canvas) {
   engine::Room& r = room();
   const obj_player* p = runner_of(r);
-  if (debuging == 1 && game_mode == mode_run) {
+  if (debug.debuging && screen.game_mode == mode_run) {
     double mx = r.width() - 32;
-    if (player == 1 && p && p->wall == 0 && step == 0)
+    if (run.player && p && p->wall == 0 && stream.step == 0)
       mx = p->run_direction == 1 ? r.width() - 32 - kMarkerOffset : r.width() - 32 + kMarkerOffset;
     canvas.draw_line(mx, 0, mx, r.height(), 1, engine::kRed);
   }
-  if (logo_y > 0) {
+  if (hud.logo_y > 0) {
     if (const engine::Sprite* logo = sprite(r, "s_logo")) {
       const engine::View& view = r.view(1);
-      canvas.draw_sprite(*logo, 0, view.x + view.w / 2, logo_y, logo_w, logo_w);
+      canvas.draw_sprite(*logo, 0, view.x + view.w / 2, hud.logo_y, hud.logo_w, hud.logo_w);
     }
   }
-  if (game_mode == mode_picker) {
-    const std::string& id = c[static_cast<std::size_t>(selected)];
-    charater_names(id, name);
+  if (screen.game_mode == mode_picker) {
+    const std::string& id = chars.c[static_cast<std::size_t>(chars.selected)];
+    charater_names(id, picker.name);
     const auto& hook = game(r).front_end.picker_button_x;
     const auto bx = hook ? hook(r) : std::nullopt;
     if (bx && p) {
-      canvas.draw_text(*bx, p->y - kPickerTitleLift, name,
-                       {&font_big, engine::HAlign::center, engine::VAlign::middle, kHudScale, kHudScale});
+      canvas.draw_text(
+          *bx, p->y - kPickerTitleLift, picker.name,
+          {&fonts.font_big, engine::HAlign::center, engine::VAlign::middle, kHudScale, kHudScale});
     }
-    if (id != last_name) {
+    if (id != picker.last_name) {
       if (const engine::Sound* tick = sound(r, "snd_ui_tick")) r.audio().play(*tick, kTickPriority, false);
-      last_name = id;
+      picker.last_name = id;
     }
   }
 }
 
-// "zorbel_hop_" + month, day, year, hour, minute, second (local time, no padding) + ".png";
-// an existing file is never overwritten.
+// "zorbel_hop_" + month, day, year, hour, minute, second (local time, no padding) + ".png".
 std::filesystem::path screenshot_path(const std::filesystem::path& dir, double now_days) {
   const double unix_seconds = (now_days - 25569.0) * 86400.0;
   std::time_t t = static_cast<std::time_t>(std::floor(unix_seconds));
@@ -169,9 +172,7 @@ std::filesystem::path screenshot_path(const std::filesystem::path& dir, double n
   const std::string stem = "zorbel_hop_" + std::to_string(local.tm_mon + 1) + std::to_string(local.tm_mday) +
                            std::to_string(local.tm_year + 1900) + std::to_string(local.tm_hour) +
                            std::to_string(local.tm_min) + std::to_string(local.tm_sec);
-  std::filesystem::path path = dir / (stem + ".png");
-  for (int n = 2; engine::ds::file_exists(path); ++n) path = dir / (stem + "_" + std::to_string(n) + ".png");
-  return path;
+  return dir / (stem + ".png");
 }
 
 void obj_game::on_key_release(engine::Key key) {
@@ -181,13 +182,13 @@ void obj_game::on_key_release(engine::Key key) {
       if (auto& save = game(r).app.save_screenshot) save(screenshot_path(r.workdir(), r.clock().now()));
       break;
     case engine::Key::s:
-      slow = (slow + 1) % 4;
+      debug.slow = (debug.slow + 1) % 4;
       break;
     case engine::Key::r:
       r.restart_game();
       break;
     case engine::Key::d:
-      debuging = 1 - debuging;
+      debug.debuging = !debug.debuging;
       break;
     case engine::Key::escape:
       r.quit();

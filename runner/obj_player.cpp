@@ -68,7 +68,7 @@ const engine::Sprite* character_sprite(const engine::Room& room, const std::stri
 void obj_player::on_create() {
   init_player(*this);
   obj_game* g = controller(room());
-  pick_cha = g ? g->c[static_cast<std::size_t>(g->selected)] : "zorbel";
+  pick_cha = g ? g->chars.c[static_cast<std::size_t>(g->chars.selected)] : "zorbel";
   sprite_index = character_sprite(room(), pick_cha, false);
   if (!carrier(room())) room().create<obj_cam>(x, y - kCameraLift);
   room().set_lives(1);
@@ -92,9 +92,9 @@ void obj_player::on_step() {
   update_player();
   key_jump = 0;
   obj_game* g = controller(room());
-  if (g && g->game_mode == mode_picker) {
+  if (g && g->screen.game_mode == mode_picker) {
     visible = false;
-    const std::string& id = g->c[static_cast<std::size_t>(g->selected)];
+    const std::string& id = g->chars.c[static_cast<std::size_t>(g->chars.selected)];
     if (id != pick_cha) {
       pick_cha = id;
       sprite_index = character_sprite(room(), pick_cha, false);
@@ -118,7 +118,7 @@ void obj_player::scroll_world(double dx) {
     }
   }
   for (int layer : {kBackFillDepth, kSolidFillDepth, kLiquidDepth}) r.tiles().shift(layer, dx, 0);
-  if (obj_game* g = controller(r)) g->part_pos += dx;
+  if (obj_game* g = controller(r)) g->effects.part_pos += dx;
 }
 
 void obj_player::update_player() {
@@ -137,7 +137,7 @@ void obj_player::update_player() {
   // 4: the jump itself. Nothing is buffered: a press that finds neither ground nor wall
   // is forgotten at the end of the frame.
   const bool can_jump_here =
-      g && g->game_mode != mode_picker && g->game_mode != mode_settings && g->achieve == 0;
+      g && g->screen.game_mode != mode_picker && g->screen.game_mode != mode_settings && !g->screen.achieve;
   if (key_jump == 1 && (in_air == 0 || wall == 1) && can_jump_here) {
     vsp = -jump;
     if (pick_cha != "nyan") r.create<obj_shadow>(x, y);
@@ -146,7 +146,7 @@ void obj_player::update_player() {
 
   // 5-6
   hsp = run_direction * run_speed;
-  const bool history_empty = g ? (g->back_list.empty() && g->back_list_preload.empty()) : true;
+  const bool history_empty = g ? (g->stream.back_list.empty() && g->stream.back_list_preload.empty()) : true;
 
   // 7: facing and horizontal parallax.
   auto& layers = r.backgrounds().layer;
@@ -214,7 +214,8 @@ void obj_player::close_gap() {
   obj_game* g = controller(r);
   const auto tile_link = engine::type_id<obj_tile_link>();
   const int dir = sign(hsp);
-  const bool walks = g && g->back_list.empty() && g->back_list_preload.empty() && run_direction == -1;
+  const bool walks =
+      g && g->stream.back_list.empty() && g->stream.back_list_preload.empty() && run_direction == -1;
   for (int n = 0; n < kMaxGapPixels; ++n) {
     if (r.place_meeting(*this, x + dir, y, tile_link) || solid_fill_at(fill_probe_x(x, dir, add), y)) break;
     if (walks) {
@@ -264,10 +265,10 @@ void obj_player::on_collision(engine::Instance& other) {
 void obj_player::on_no_more_lives() {
   engine::Room& r = room();
   if (obj_game* g = controller(r)) {
-    g->player = 0;
-    g->r_d = run_direction;
-    ++g->deaths;
-    g->cnt = cnt;
+    g->run.player = false;
+    g->run.r_d = run_direction;
+    ++g->run.deaths;
+    g->run.cnt = cnt;
   }
   if (r.count<obj_hi_banner>() == 1) {
     if (auto pop = engine::TypeRegistry::get().find("obj_start_pop"))
@@ -280,20 +281,25 @@ void obj_player::on_outside_room() {
   room().restart_room();
 }
 
-void obj_player::on_draw(engine::Canvas& canvas) {
-  if (pick_cha == "jellybean" && sprite_index) {
-    obj_game* g = controller(room());
-    const engine::Color tint = engine::Color::from_bgr(g ? g->pick_color : 0xFFFFFF);
-    const int n = sprite_index->frame_count();
-    const int frame = n > 0 ? static_cast<int>(std::floor(image_index)) % n : 0;
-    canvas.draw_sprite(*sprite_index, frame, x, y, image_xscale, image_yscale, image_angle, tint,
-                       image_alpha);
-    if (const engine::Sprite* face = sprite(room(), "s_jellybean_face"))
-      canvas.draw_sprite(*face, frame % std::max(1, face->frame_count()), x, y, image_xscale, image_yscale,
-                         image_angle, engine::kWhite, image_alpha);
+void draw_character(engine::Canvas& canvas, const engine::Room& room, const std::string& id,
+                    const engine::Instance& look) {
+  if (id != "jellybean" || !look.sprite_index) {
+    look.draw_self(canvas);
     return;
   }
-  draw_self(canvas);
+  const obj_game* g = controller(room);
+  const engine::Color tint = engine::Color::from_bgr(g ? g->chars.pick_color : 0xFFFFFF);
+  const int n = look.sprite_index->frame_count();
+  const int frame = n > 0 ? static_cast<int>(std::floor(look.image_index)) % n : 0;
+  canvas.draw_sprite(*look.sprite_index, frame, look.x, look.y, look.image_xscale, look.image_yscale,
+                     look.image_angle, tint, look.image_alpha);
+  if (const engine::Sprite* face = sprite(room, "s_jellybean_face"))
+    canvas.draw_sprite(*face, frame % std::max(1, face->frame_count()), look.x, look.y, look.image_xscale,
+                       look.image_yscale, look.image_angle, engine::kWhite, look.image_alpha);
+}
+
+void obj_player::on_draw(engine::Canvas& canvas) {
+  draw_character(canvas, room(), pick_cha, *this);
 }
 
 }  // namespace runner

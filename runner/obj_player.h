@@ -71,5 +71,9 @@ void init_player(Movement& m);
 // The running sprite of a character, or the default character's (every sprite name the
 // game looks up resolves, but a missing one must not leave the runner unseen).
 const engine::Sprite* character_sprite(const engine::Room& room, const std::string& id, bool dead);
+// Draws `look`'s running sprite as character `id` is shown in colour: the jelly bean tinted
+// with the room's colour under its untinted face, every other character as it is.
+void draw_character(engine::Canvas& canvas, const engine::Room& room, const std::string& id,
+                    const engine::Instance& look);
 
 }  // namespace runner

@@ -42,7 +42,7 @@ FallPace fall_pace(const engine::Room& room) {
 
 int death_direction(const engine::Room& room) {
   const obj_game* g = controller(room);
-  return g && g->r_d == -1 ? -1 : 1;
+  return g && g->run.r_d == -1 ? -1 : 1;
 }
 
 void obj_player_die::on_changed_from(engine::Instance& old) {
@@ -55,7 +55,7 @@ void obj_player_die::on_create() {
   vsp = 0;
   grav = kGravity;
   obj_game* ctl = controller(r);
-  pick_cha = ctl ? ctl->c[static_cast<std::size_t>(ctl->selected)] : "zorbel";
+  pick_cha = ctl ? ctl->chars.c[static_cast<std::size_t>(ctl->chars.selected)] : "zorbel";
   g = 1;
   if (pick_cha == "zombie") {
     sprite_index = character_sprite(r, pick_cha, false);
@@ -97,11 +97,11 @@ void obj_player_die::death_extra() {
     keep(scr_particle_coal(r, x, y));
   } else if (pick_cha == "pudding") {
     const obj_game* ctl = controller(r);
-    if (ctl && ctl->cnt > 0) {
+    if (ctl && ctl->run.cnt > 0) {
       if (const engine::Sound* s = sound(r, "snd_money_shake"))
         r.audio().play(*s, kMoneyShakePriority, false);
-      keep(
-          scr_particle_coin(r, x, y, -kCoinLineHalf, -kCoinLineHalf, kCoinLineHalf, kCoinLineHalf, ctl->cnt));
+      keep(scr_particle_coin(r, x, y, -kCoinLineHalf, -kCoinLineHalf, kCoinLineHalf, kCoinLineHalf,
+                             ctl->run.cnt));
     }
   }
 }
@@ -149,7 +149,7 @@ void obj_player_die::on_draw(engine::Canvas& canvas) {
   const int frame = frame_of(*sprite_index, image_index);
   if (pick_cha == "jellybean") {
     const obj_game* ctl = controller(r);
-    const engine::Color tint = engine::Color::from_bgr(ctl ? ctl->pick_color : 0xFFFFFF);
+    const engine::Color tint = engine::Color::from_bgr(ctl ? ctl->chars.pick_color : 0xFFFFFF);
     canvas.draw_sprite(*sprite_index, frame, x, y, image_xscale, image_yscale, image_angle, tint,
                        image_alpha);
     if (const engine::Sprite* face = sprite(r, "s_jellybean_dead_face"))

@@ -240,11 +240,12 @@ ParticleHandles scr_particle_coal(engine::Room& room, double x, double y) {
 void start_video_coin_burst(obj_game& g, double coins) {
   engine::Room& room = g.room();
   const engine::View& v = room.view(1);
-  g.Sname = scr_particle_coin(room, v.x, v.y, 0, -5, v.w, 0, static_cast<int>(std::lround(coins))).Sname;
+  g.video.Sname =
+      scr_particle_coin(room, v.x, v.y, 0, -5, v.w, 0, static_cast<int>(std::lround(coins))).Sname;
 }
 
 void end_video_coin_burst(obj_game& g) {
-  g.room().particles().destroy_system(g.Sname);
+  g.room().particles().destroy_system(g.video.Sname);
 }
 
 }  // namespace runner

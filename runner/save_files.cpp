@@ -1,15 +1,22 @@
 #include "runner/save_files.h"
 
 #include <cmath>
+#include <iostream>
 
 #include "engine/data/list.h"
 #include "engine/data/store.h"
 #include "engine/time/date.h"
 #include "runner/roster.h"
+#include "runner/streaming.h"
 
 namespace runner::save {
 
 using engine::ds::Map;
+
+namespace {
+// A save that fails is tried once more before its change is given up.
+constexpr int kSaveAttempts = 2;
+}  // namespace
 
 const std::array<std::array<double, 2>, 5> kFirstAmountRanges = {
     {{100, 110}, {115, 120}, {125, 130}, {135, 145}, {150, 170}}};
@@ -39,7 +46,7 @@ std::optional<std::array<int, 5>> read_amounts(const Map& m) {
   std::array<int, 5> out{};
   for (std::size_t i = 0; i < 5; ++i) {
     auto n = list->number(i);
-    if (!n || !std::isfinite(*n) || *n != std::floor(*n) || std::abs(*n) > 1e9) return std::nullopt;
+    if (!n || !std::isfinite(*n) || *n != std::floor(*n) || *n < 0 || *n > kMaxAmount) return std::nullopt;
     out[i] = static_cast<int>(*n);
   }
   return out;
@@ -77,6 +84,8 @@ Map first_start_characters() {
 }
 
 FileState ensure(const std::filesystem::path& path, const FreshMap& fresh) {
+  // Saves of an earlier process that ended before their rename left these behind.
+  engine::ds::remove_stale_temporaries(path);
   auto loaded = engine::ds::load_map(path);
   if (loaded.ok()) return FileState::kept;
   const bool was_there = loaded.status == engine::ds::LoadStatus::corrupt;
@@ -101,13 +110,23 @@ Map load_characters(const std::filesystem::path& path) {
 }
 
 bool store(const std::filesystem::path& path, const Map& m) {
-  return engine::ds::save_map(path, m);
+  std::string why;
+  for (int attempt = 1; attempt <= kSaveAttempts; ++attempt) {
+    if (engine::ds::save_map(path, m, &why)) return true;
+    // A lost save is never silent.
+    std::cerr << "zorbel_hop: " << path.string() << " was not saved (" << why << ")"
+              << (attempt < kSaveAttempts ? "; trying again" : "") << "\n";
+  }
+  return false;
+}
+
+bool has_count(const Map& m, std::string_view key) {
+  auto n = m.number(key);
+  return n && std::isfinite(*n) && *n >= 0 && *n <= kMaxCount;
 }
 
 double read_count(const Map& m, std::string_view key) {
-  auto n = m.number(key);
-  if (!n || !std::isfinite(*n) || *n < 0) return 0;
-  return *n;
+  return has_count(m, key) ? *m.number(key) : 0;
 }
 
 int read_int(const Map& m, std::string_view key, int lo, int hi, int fallback) {
@@ -122,23 +141,16 @@ int read_flag(const Map& m, std::string_view key, int fallback) {
 
 double read_date(const Map& m, std::string_view key, double fallback) {
   auto n = m.number(key);
-  if (!n || !std::isfinite(*n)) return fallback;
+  if (!n || !std::isfinite(*n) || *n < 0 || *n > kLastDate) return fallback;
   return *n;
 }
 
-std::pair<int, int> read_first_chunk(const Map& m) {
-  auto e = m.number("e");
-  auto v = m.number("v");
-  bool ok = e && v;
-  if (ok) {
-    ok = false;
-    for (int h : kJointHeights) ok = ok || *e == h;
-    const bool regular = *v == 1 || *v == 2 || *v == 3 || *v == 4;
-    const bool tutorial = *v == kTutorialVariant && *e == kTutorialEnd;
-    ok = ok && (regular || tutorial);
-  }
-  if (!ok) return {kTutorialEnd, kTutorialVariant};
-  return {static_cast<int>(*e), static_cast<int>(*v)};
+std::pair<int, int> read_first_chunk(const Map& m, const chunks::ChunkLibrary& library) {
+  const int e = read_int(m, "e", 0, kJointHeights.back(), 0);
+  const int v = read_int(m, "v", 0, kTutorialVariant, 0);
+  // Only a chunk the library holds can start a room: any other streams flat ground for ever.
+  if (!library.find(chunk_name(kFirstChunkStart, e, v))) return {kTutorialEnd, kTutorialVariant};
+  return {e, v};
 }
 
 }  // namespace runner::save

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "chunks/chunk.h"
 #include "engine/data/map.h"
 #include "engine/random/random.h"
 
@@ -20,6 +21,13 @@ inline constexpr std::string_view kCharFile = "chardata.dat";
 inline constexpr std::array<int, 5> kJointHeights = {224, 352, 480, 608, 736};
 inline constexpr int kTutorialEnd = 480;
 inline constexpr int kTutorialVariant = 999;
+// The ranges of the values read back. Coins, metres and deaths stay far beyond any play and
+// exact in every type the game keeps them in; a payday pays no more than a video answer may
+// (the amount tables stay below 200 coins); dates run from the calendar's start
+// (1899-12-30) to the end of the year 9999.
+inline constexpr double kMaxCount = 999'999'999;
+inline constexpr int kMaxAmount = 10'000;
+inline constexpr double kLastDate = 2958466;
 
 // The settings file of a first start (18 keys; "online_hi" and "rate" come later).
 engine::ds::Map first_start_settings(double now, engine::Random& rng);
@@ -31,7 +39,7 @@ extern const std::array<std::array<double, 2>, 5> kFirstAmountRanges;
 extern const std::array<std::array<double, 2>, 5> kLapsedAmountRanges;
 std::string amounts_text(const std::array<int, 5>& amounts);
 // The five amounts of a "ds" text, or nullopt when it does not read back as five whole
-// numbers.
+// numbers from 0 to kMaxAmount.
 std::optional<std::array<int, 5>> read_amounts(const engine::ds::Map& m);
 
 enum class FileState { kept, created, replaced };
@@ -47,17 +55,20 @@ engine::ds::Map load(const std::filesystem::path& path, const FreshMap& fresh);
 // The two files loaded for a change, with their first-start contents as the fallback.
 engine::ds::Map load_settings(const std::filesystem::path& path, double now, engine::Random& rng);
 engine::ds::Map load_characters(const std::filesystem::path& path);
-// Saves; false when the file could not be written (the old one then stands).
+// Saves, trying once more when a save fails; each failure is said on standard error. False
+// when the file could not be written (the old one then stands).
 bool store(const std::filesystem::path& path, const engine::ds::Map& m);
 
 // Checked readers: a value that is missing, not a number or out of range reads as its
 // first-start value.
-double read_count(const engine::ds::Map& m, std::string_view key);            // finite, >= 0, else 0
+double read_count(const engine::ds::Map& m, std::string_view key);  // 0 to kMaxCount, else 0
+// Whether `key` holds a count in range (a record that is absent at first start).
+bool has_count(const engine::ds::Map& m, std::string_view key);
 int read_flag(const engine::ds::Map& m, std::string_view key, int fallback);  // 0 or 1
 int read_int(const engine::ds::Map& m, std::string_view key, int lo, int hi, int fallback);
-double read_date(const engine::ds::Map& m, std::string_view key, double fallback);
+double read_date(const engine::ds::Map& m, std::string_view key, double fallback);  // 0 to kLastDate
 // The first chunk's end height and variant ("e", "v"); the tutorial chunk when they name
-// no chunk.
-std::pair<int, int> read_first_chunk(const engine::ds::Map& m);
+// no chunk that `library` holds.
+std::pair<int, int> read_first_chunk(const engine::ds::Map& m, const chunks::ChunkLibrary& library);
 
 }  // namespace runner::save

@@ -22,6 +22,9 @@ constexpr int kStartTopRow = 17;
 constexpr int kStartStoneRow = 21;
 constexpr int kDirtKind = 12;
 constexpr int kStoneKind = 17;
+// The variants that the chain draws from; the tutorial chunk has a variant of its own.
+constexpr int kFirstVariant = 1;
+constexpr int kLastVariant = 4;
 
 // Object types the recorder treats as empty where they cover a cell.
 constexpr std::array<std::string_view, 3> kRecordedEmpty = {"obj_fish", "obj_fish_1", "obj_hi_banner"};
@@ -78,85 +81,110 @@ std::optional<ChunkName> parse_chunk_name(std::string_view name) {
   return n;
 }
 
-void init_block_list(obj_game& g) {
+void init_block_list(Streaming& s) {
   // The catalogue is fixed data; resolving its types once here keeps the recorder's probes
   // cheap.
-  g.block_types.clear();
-  for (int kind : kCatalogueScan) g.block_types.push_back(kind_type(kind).value_or(engine::kNoType));
+  s.block_types.clear();
+  for (int kind : kCatalogueScan) s.block_types.push_back(kind_type(kind).value_or(engine::kNoType));
 }
 
-void init_creator(obj_game& g) {
-  g.creator.fill(chunks::kCellUnset);
-  g.creator_b.fill(chunks::kCellUnset);
-  g.creator[kStartTopRow] = kDirtKind;
-  g.creator[kStartStoneRow] = kStoneKind;
+void init_creator(Streaming& s) {
+  s.creator.fill(chunks::kCellUnset);
+  s.creator_b.fill(chunks::kCellUnset);
+  s.creator[kStartTopRow] = kDirtKind;
+  s.creator[kStartStoneRow] = kStoneKind;
 }
 
-std::string draw_chunk_name(obj_game& g, int start) {
-  const chunks::ChunkLibrary& library = *game(g).chunks;
-  std::vector<std::string> held, free;
-  for (int end : save::kJointHeights) {
-    for (int variant = 1; variant <= 4; ++variant) {
-      std::string name = chunk_name(start, end, variant);
-      if (!library.find(name)) continue;
-      (chain_holds(g.level_list, name) ? held : free).push_back(std::move(name));
+namespace {
+
+// The library's names of variants 1 to 4 that start at `start`, or at any height.
+std::vector<std::string> held_names(const chunks::ChunkLibrary& library, std::optional<int> start) {
+  std::vector<std::string> out;
+  for (int from : save::kJointHeights) {
+    if (start && from != *start) continue;
+    for (int end : save::kJointHeights) {
+      for (int variant = kFirstVariant; variant <= kLastVariant; ++variant) {
+        std::string name = chunk_name(from, end, variant);
+        if (library.find(name)) out.push_back(std::move(name));
+      }
     }
   }
-  engine::Random& rng = g.room().rng();
-  if (!free.empty()) return free[static_cast<std::size_t>(rng.irandom(static_cast<int>(free.size()) - 1))];
+  return out;
+}
+
+const std::string& pick(const std::vector<std::string>& names, engine::Random& rng) {
+  return names[static_cast<std::size_t>(rng.irandom(static_cast<int>(names.size()) - 1))];
+}
+
+}  // namespace
+
+std::string draw_chunk_name(const engine::ds::List& chain, const chunks::ChunkLibrary& library,
+                            engine::Random& rng, int start) {
+  std::vector<std::string> held, free;
+  for (std::string& name : held_names(library, start))
+    (chain_holds(chain, name) ? held : free).push_back(std::move(name));
+  if (!free.empty()) return pick(free, rng);
   if (!held.empty()) {
     // Every name of this height is in the chain: take the one that comes up soonest.
-    std::size_t best = g.level_list.size();
-    std::string pick = held.front();
+    std::size_t best = chain.size();
+    std::string earliest = held.front();
     for (const auto& name : held) {
-      auto at = g.level_list.find(engine::ds::Value(name));
-      if (at && *at < best) best = *at, pick = name;
+      auto at = chain.find(engine::ds::Value(name));
+      if (at && *at < best) best = *at, earliest = name;
     }
-    return pick;
+    return earliest;
   }
-  // The library holds nothing that starts here: a name it cannot run, which streams the
-  // last column on until the chain moves past it.
-  return chunk_name(start, save::kJointHeights[static_cast<std::size_t>(rng.irandom(4))],
-                    rng.irandom_range(1, 4));
+  // Nothing starts at this height: a step in the ground beats a course that never moves on.
+  if (const auto any = held_names(library, std::nullopt); !any.empty()) return pick(any, rng);
+  // An empty library: nothing can be drawn, and the start column streams on.
+  return chunk_name(start, start, kFirstVariant);
 }
 
+ChunkName draw_first_chunk(const chunks::ChunkLibrary& library, engine::Random& rng) {
+  const auto names = held_names(library, kFirstChunkStart);
+  if (names.empty()) return {kFirstChunkStart, save::kTutorialEnd, save::kTutorialVariant};
+  return *parse_chunk_name(pick(names, rng));
+}
+
+namespace {
+
+// Draws the chain's next name and appends it.
+void extend_chain(obj_game& g) {
+  Streaming& s = g.stream;
+  std::string name = draw_chunk_name(s.level_list, *game(g).chunks, g.room().rng(), s.last_start_level);
+  s.level_list.push_back(name);
+  if (auto parsed = parse_chunk_name(name)) s.last_start_level = parsed->end;
+}
+
+}  // namespace
+
 void init_levels(obj_game& g) {
-  g.list_size = kChainLength;
-  g.level_list.clear();
+  // The history starts empty and the chain is drawn afresh at every room start.
+  Streaming& s = g.stream;
   const auto& prefix = game(g).chain_prefix;
-  std::string first = prefix.empty() ? chunk_name(480, g.end_level, g.v) : prefix.front();
-  g.level_list.push_back(first);
-  g.current_level = first;
+  std::string first = prefix.empty() ? chunk_name(kFirstChunkStart, s.end_level, s.v) : prefix.front();
+  s.level_list.push_back(first);
+  s.current_level = first;
   auto parsed = parse_chunk_name(first);
-  g.last_start_level = parsed ? parsed->end : g.end_level;
-  for (std::size_t i = 1; i < prefix.size() && static_cast<int>(g.level_list.size()) < g.list_size; ++i) {
-    g.level_list.push_back(prefix[i]);
-    if (auto p = parse_chunk_name(prefix[i])) g.last_start_level = p->end;
+  s.last_start_level = parsed ? parsed->end : s.end_level;
+  for (std::size_t i = 1; i < prefix.size() && static_cast<int>(s.level_list.size()) < Streaming::list_size;
+       ++i) {
+    s.level_list.push_back(prefix[i]);
+    if (auto p = parse_chunk_name(prefix[i])) s.last_start_level = p->end;
   }
-
-  g.back_list.clear();
-  g.back_list_preload.clear();
-  g.back_count = 0;
-  g.fore_count = kPageColumns - 1;
-  g.back_output.fill(0);
-  g.streaming_freed = false;
-
-  while (static_cast<int>(g.level_list.size()) < g.list_size) {
-    std::string name = draw_chunk_name(g, g.last_start_level);
-    g.level_list.push_back(name);
-    if (auto p = parse_chunk_name(name)) g.last_start_level = p->end;
-  }
+  while (static_cast<int>(s.level_list.size()) < Streaming::list_size) extend_chain(g);
 }
 
 void print_block(obj_game& g) {
   engine::Room& room = g.room();
+  const Streaming& s = g.stream;
   const obj_player* p = runner_of(room);
   const bool right = !p || p->run_direction == 1;
   for (int r = 0; r < chunks::kRows; ++r) {
     const Cell cell =
-        right ? g.creator[static_cast<std::size_t>(r)] : g.creator_b[static_cast<std::size_t>(r)];
+        right ? s.creator[static_cast<std::size_t>(r)] : s.creator_b[static_cast<std::size_t>(r)];
     if (!chunks::creates_object(cell)) continue;
-    if (right && cell == kCoinKind && g.tut == 0) {
+    if (right && cell == kCoinKind && !g.run.tut) {
       // Two coins in five are kept outside the tutorial, drawn afresh at each emission.
       static constexpr int kKeep[] = {1, 0, 1, 0, 0};
       if (kKeep[room.rng().irandom(4)] == 0) continue;
@@ -165,8 +193,7 @@ void print_block(obj_game& g) {
   }
 }
 
-void back_read(obj_game& g) {
-  engine::Room& room = g.room();
+void back_read(engine::Room& room, Streaming& s) {
   static const std::vector<engine::TypeId> empty_types = [] {
     std::vector<engine::TypeId> out;
     for (auto n : kRecordedEmpty)
@@ -176,7 +203,7 @@ void back_read(obj_game& g) {
   const auto spike_exception = type_named(kUnrecordedSpike);
   for (int r = kLastRow; r >= kFirstRow; --r) {
     const double py = row_y(r);
-    auto& cell = g.back_output[static_cast<std::size_t>(r)];
+    auto& cell = s.back_output[static_cast<std::size_t>(r)];
     // Every cell starts afresh, so a column dropped at a page turn never leaks on.
     cell = 0;
     bool covered = false, excluded = false;
@@ -187,7 +214,7 @@ void back_read(obj_game& g) {
     }
     if (covered && !excluded) {
       for (std::size_t k = 0; k < kCatalogueScan.size(); ++k) {
-        const engine::TypeId t = g.block_types[k];
+        const engine::TypeId t = s.block_types[k];
         if (t == engine::kNoType) continue;
         for (engine::Instance* i : room.all_at_point(kRecordX, py, t)) {
           if (spike_exception && i->type() == *spike_exception) continue;
@@ -200,106 +227,97 @@ void back_read(obj_game& g) {
       if (m.x <= kRecordX && m.y == py) room.destroy(m);
     });
   }
-  if (g.back_count <= kPageColumns - 1) {
+  if (s.back_count <= kPageColumns - 1) {
     for (int r = kLastRow; r >= kFirstRow; --r) {
-      g.back_list.push(g.back_output[static_cast<std::size_t>(r)]);
-      g.back_output[static_cast<std::size_t>(r)] = 0;
+      s.back_list.push(s.back_output[static_cast<std::size_t>(r)]);
+      s.back_output[static_cast<std::size_t>(r)] = 0;
     }
-    ++g.back_count;
+    ++s.back_count;
   } else {
-    g.back_list_preload = g.back_list;
-    g.back_list.clear();
-    g.back_count = 0;
+    s.back_list_preload = s.back_list;
+    s.back_list.clear();
+    s.back_count = 0;
   }
 }
 
-void fore_read(obj_game& g) {
-  if (g.fore_count >= 0) {
+void fore_read(Streaming& s) {
+  if (s.fore_count >= 0) {
     for (int r = kFirstRow; r <= kLastRow; ++r)
-      g.creator_b[static_cast<std::size_t>(r)] = to_cell(g.back_list.pop());
-    --g.fore_count;
+      s.creator_b[static_cast<std::size_t>(r)] = to_cell(s.back_list.pop());
+    --s.fore_count;
   } else {
     // The column replayed last is made once more.
-    g.fore_count = kPageColumns - 1;
+    s.fore_count = kPageColumns - 1;
   }
-  if (g.back_list.empty()) {
-    g.back_list = g.back_list_preload;
-    g.back_list_preload.clear();
+  if (s.back_list.empty()) {
+    s.back_list = s.back_list_preload;
+    s.back_list_preload.clear();
   }
 }
 
 void print_level(obj_game& g) {
   engine::Room& room = g.room();
+  Streaming& s = g.stream;
   obj_player* p = runner_of(room);
-  if (!p || g.streaming_freed) return;
+  if (!p || s.streaming_freed) return;
   // A frame in which the world stood still (blocked, or the runner walking by itself past
   // the history) moves no column and advances no clock.
   const bool still = p->wall == 1 || p->walked;
   if (!still && !game(g).services.platform->paused()) {
     if (p->run_direction == 1) {
-      if (g.step != -1) {
-        if (g.step == 0) {
-          if (auto first = g.level_list.at(0)) g.current_level = first->text();
-          g.print = 0;
-        } else if (g.step == g.case_lenght) {
-          if (g.print == 0) {
-            std::string name = draw_chunk_name(g, g.last_start_level);
-            g.level_list.push_back(name);
-            if (auto parsed = parse_chunk_name(name)) g.last_start_level = parsed->end;
-            g.level_list.erase(0);
-            g.print = 1;
+      if (s.step != -1) {
+        if (s.step == 0) {
+          if (auto first = s.level_list.at(0)) s.current_level = first->text();
+          s.print = false;
+        } else if (s.step == s.case_lenght) {
+          if (!s.print) {
+            extend_chain(g);
+            s.level_list.erase(0);
+            s.print = true;
           }
-          g.step = 0;
+          s.step = 0;
         }
       }
-      if (g.clock > 0) {
-        --g.clock;
+      if (s.clock > 0) {
+        --s.clock;
       } else {
         // After running back, the columns still standing beyond the right edge come back on
         // their own: skip one emission for each before creating new ones.
-        if (g.step_backward > 0) {
-          --g.step_backward;
+        if (s.step_backward > 0) {
+          --s.step_backward;
         } else {
-          --g.meter;
-          g.step_backward = 0;
+          --s.meter;
+          s.step_backward = 0;
           print_block(g);
         }
-        ++g.step;
-        back_read(g);
-        g.clock = g.clock_max;
+        ++s.step;
+        back_read(room, s);
+        s.clock = Streaming::clock_max;
       }
-      if (const chunks::Chunk* chunk = game(g).chunks->find(g.current_level)) {
-        chunks::ChunkState state;
-        state.step = g.step;
-        state.case_lenght = g.case_lenght;
-        state.creator = g.creator;
-        chunk->run(state);
-        g.case_lenght = state.case_lenght;
-        g.creator = state.creator;
-      }
+      if (const chunks::Chunk* chunk = game(g).chunks->find(s.current_level)) chunk->run(s);
     } else {
-      if (g.clock < g.clock_max) {
-        ++g.clock;
+      if (s.clock < Streaming::clock_max) {
+        ++s.clock;
       } else {
-        ++g.step_backward;
-        --g.step;
-        fore_read(g);
+        ++s.step_backward;
+        --s.step;
+        fore_read(s);
         print_block(g);
-        g.clock = 0;
+        s.clock = 0;
       }
     }
   }
-  if (g.meter == 0) {
-    ++g.distance;
-    g.meter = g.meter_max;
+  if (s.meter == 0) {
+    ++g.run.distance;
+    s.meter = Streaming::meter_max;
   }
 }
 
-void free_streaming(obj_game& g) {
-  g.level_list.clear();
-  g.back_list.clear();
-  g.back_list_preload.clear();
-  g.streaming_freed = true;
+void free_streaming(Streaming& s) {
+  s.level_list.clear();
+  s.back_list.clear();
+  s.back_list_preload.clear();
+  s.streaming_freed = true;
 }
 
 }  // namespace runner

@@ -51,10 +51,15 @@ Assets Assets::parse(const std::vector<AssetSource>& sources) {
         throw AssetError(asset_text::located(
             p.path, p.line, "sound '" + p.params.name + "' is already defined at " + it->second));
       }
-      Sound s = synth::render(p.params);
-      if (s.samples.empty()) {
+      const std::size_t frames = synth::frames(p.params);
+      if (frames == 0 || !synth::audible(p.params)) {
         throw AssetError(asset_text::located(p.path, p.line, "sound '" + p.params.name + "' makes no sound"));
       }
+      // Rendered when first played: a sound nobody plays costs nothing at start-up.
+      Sound s;
+      s.name = p.params.name;
+      s.sample_rate = synth::kSampleRate;
+      s.set_recipe([params = p.params] { return synth::render(params).samples; }, frames);
       assets.add_sound(std::move(s));
     }
   }

@@ -1,18 +1,41 @@
 #pragma once
-// Sound playback by priority. A sound is PCM rendered at start-up from its text asset.
+// Sound playback by priority. A sound is PCM rendered from its text asset when it is first played.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-struct Sound {
+// A sound: mono PCM, either given whole or rendered from a recipe the first time it is
+// asked for, so that start-up does not synthesise sounds nobody plays (a run without an
+// audio device plays none at all; it needs only their lengths).
+class Sound {
+ public:
+  using Render = std::function<std::vector<std::int16_t>()>;
+
   std::string name;
   int sample_rate = 44100;
-  std::vector<std::int16_t> samples;  // mono
+  std::vector<std::int16_t> samples;  // the PCM of a sound given whole (no recipe)
 
-  double seconds() const { return sample_rate > 0 ? static_cast<double>(samples.size()) / sample_rate : 0; }
+  // From now on the PCM is `render()`'s result, made on first use; `frames` is its length.
+  void set_recipe(Render render, std::size_t frames);
+  // The PCM, rendered now if it has not been yet (safe from any thread).
+  const std::vector<std::int16_t>& pcm() const;
+  std::size_t frames() const { return lazy_ ? lazy_->frames : samples.size(); }
+  double seconds() const { return sample_rate > 0 ? static_cast<double>(frames()) / sample_rate : 0; }
+
+ private:
+  struct Lazy {
+    std::once_flag once;
+    Render render;
+    std::size_t frames = 0;
+    std::vector<std::int16_t> pcm;
+  };
+  std::shared_ptr<Lazy> lazy_;
 };
 
 class Audio {

@@ -49,6 +49,8 @@ double pitch_at(const Voice& v, double t) {
     std::size_t i = v.step > 0 ? static_cast<std::size_t>(std::max(0.0, t / v.step)) : 0;
     return v.steps[std::min(i, v.steps.size() - 1)];
   }
+  // A held pitch: the slide below would multiply by exactly 1.
+  if (v.pitch_start == v.pitch_end) return std::max(0.0, v.pitch_start);
   double u = v.length > 0 ? std::clamp(t / v.length, 0.0, 1.0) : 1.0;
   if (v.pitch_start <= 0 || v.pitch_end <= 0)
     return std::max(0.0, v.pitch_start + (v.pitch_end - v.pitch_start) * u);
@@ -67,6 +69,10 @@ void render_voice(const Voice& v, double ratio, std::uint32_t seed, std::vector<
   double phase = 0;
   double held = noise.next();
   double y1 = 0, y2 = 0;
+  // A filter that does not sweep has one coefficient for the whole voice.
+  const double lowpass_end = v.lowpass_end > 0 ? v.lowpass_end : v.lowpass_start;
+  const bool sweeps = lowpass_end != v.lowpass_start;
+  const double fixed_a = 1 - std::exp(-kTwoPi * std::min(v.lowpass_start, kSampleRate / 2.0) / kSampleRate);
   for (long i = 0; i < n; ++i) {
     long at = start + i;
     if (at >= size) {
@@ -101,9 +107,11 @@ void render_voice(const Voice& v, double ratio, std::uint32_t seed, std::vector<
     }
     double x = osc * envelope(v, t) * v.level;
     if (v.lowpass_start > 0) {
-      double end = v.lowpass_end > 0 ? v.lowpass_end : v.lowpass_start;
-      double fc = v.lowpass_start * std::pow(end / v.lowpass_start, total > 0 ? t / total : 0);
-      double a = 1 - std::exp(-kTwoPi * std::min(fc, kSampleRate / 2.0) / kSampleRate);
+      double a = fixed_a;
+      if (sweeps) {
+        double fc = v.lowpass_start * std::pow(lowpass_end / v.lowpass_start, total > 0 ? t / total : 0);
+        a = 1 - std::exp(-kTwoPi * std::min(fc, kSampleRate / 2.0) / kSampleRate);
+      }
       y1 += a * (x - y1);
       y2 += a * (y1 - y2);
       x = y2;
@@ -158,6 +166,24 @@ double length_seconds(const SoundParams& params) {
   return end;
 }
 
+std::size_t frames(const SoundParams& params) {
+  return static_cast<std::size_t>(std::lround(std::min(length_seconds(params), kMaxSeconds) * kSampleRate));
+}
+
+bool audible(const SoundParams& params) {
+  if (params.music) {
+    for (const Track& t : params.tracks) {
+      if (t.voice.level == 0) continue;
+      for (const Note& n : t.notes)
+        if (n.hz > 0) return true;
+    }
+    return false;
+  }
+  for (const Voice& v : params.voices)
+    if (v.level != 0) return true;
+  return false;
+}
+
 double voice_seconds(const SoundParams& params) {
   double total = 0;
   if (params.music) {
@@ -175,8 +201,7 @@ Sound render(const SoundParams& params) {
   Sound sound;
   sound.name = params.name;
   sound.sample_rate = kSampleRate;
-  const double seconds = std::min(length_seconds(params), kMaxSeconds);
-  std::vector<float> mix(static_cast<std::size_t>(std::lround(seconds * kSampleRate)), 0.0f);
+  std::vector<float> mix(frames(params), 0.0f);
   if (mix.empty()) return sound;
   if (params.music) {
     const double beat = 60 / params.tempo;
@@ -215,8 +240,9 @@ Sound render(const SoundParams& params) {
 }
 
 double loudness(const Sound& s) {
-  std::vector<float> f(s.samples.size());
-  for (std::size_t i = 0; i < f.size(); ++i) f[i] = static_cast<float>(s.samples[i] / 32768.0);
+  const std::vector<std::int16_t>& pcm = s.pcm();
+  std::vector<float> f(pcm.size());
+  for (std::size_t i = 0; i < f.size(); ++i) f[i] = static_cast<float>(pcm[i] / 32768.0);
   return window_loudness(f.data(), f.size());
 }
 

@@ -78,6 +78,11 @@ struct SoundParams {
 Sound render(const SoundParams& params);
 // Length in seconds that `params` renders to.
 double length_seconds(const SoundParams& params);
+// Samples that `params` renders to (its length, capped at kMaxSeconds).
+std::size_t frames(const SoundParams& params);
+// False when the parameters plainly make no sound (no voice or note at a level above 0);
+// true says only that rendering may give a sound.
+bool audible(const SoundParams& params);
 // Seconds of voices that rendering `params` synthesises, every repeat and note counted: the
 // work of rendering it.
 double voice_seconds(const SoundParams& params);

@@ -1,14 +1,17 @@
 #include "engine/data/store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
-#include <fstream>
+#include <random>
 #include <system_error>
 
 #include "engine/data/codec.h"
@@ -26,6 +29,11 @@ constexpr std::size_t kChecksumDigits = 16;
 constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
 // How many ".bad.N" names move_aside tries before giving up.
 constexpr int kMaxAsideNames = 10000;
+// A temporary is the file's name, this, and a random part.
+constexpr std::string_view kTempMark = ".tmp.";
+// Fresh random names tried before a save gives up on making its temporary; a clash is
+// already rare, so only a folder that refuses every name reaches this.
+constexpr int kTempNameTries = 100;
 
 std::uint64_t fnv1a64(std::string_view bytes) {
   std::uint64_t h = 0xcbf29ce484222325ull;
@@ -94,12 +102,67 @@ void sync_folder(const fs::path& folder) {
   ::close(fd);
 }
 
+// A name no other save, in this process or another, is using: the process id alone is not
+// enough (in a container every start of the game has the same one).
 fs::path temp_name(const fs::path& path) {
-  // Unique within the process and across processes sharing the folder.
-  static std::atomic<unsigned> counter{0};
+  static std::atomic<std::uint64_t> counter{0};
+  static const std::uint64_t seed = [] {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^ static_cast<std::uint64_t>(::getpid()) ^
+           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  }();
+  // splitmix64 of the seed and the counter: every name of a process differs from the last.
+  std::uint64_t z = seed + (++counter) * 0x9e3779b97f4a7c15ull;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  z ^= z >> 31;
   fs::path tmp = path;
-  tmp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+  tmp += std::string(kTempMark) + hex16(z);
   return tmp;
+}
+
+// Creates a temporary beside `path` that no one else has, never through a link, and locks
+// it for as long as it is open, so remove_stale_temporaries leaves it alone. The open
+// descriptor, or -1 with errno set.
+int create_temporary(const fs::path& path, fs::path& tmp) {
+  for (int attempt = 0; attempt < kTempNameTries; ++attempt) {
+    tmp = temp_name(path);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      ::flock(fd, LOCK_EX | LOCK_NB);
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
+LoadResult read_regular_file(const fs::path& path, std::string& data) {
+  // Not blocking: a pipe at the save file's name must not stop the game.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return corrupt("cannot open " + path.string() + ": " + errno_text(errno));
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return corrupt("cannot inspect " + path.string() + ": " + errno_text(errno));
+  if (S_ISDIR(st.st_mode)) return corrupt(path.string() + " is a folder");
+  if (!S_ISREG(st.st_mode)) return corrupt(path.string() + " is not a regular file");
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes)
+    return corrupt(path.string() + " is too large");
+  std::array<char, 4096> buf{};
+  while (true) {
+    const ssize_t n = ::read(fd, buf.data(), buf.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return corrupt("cannot read " + path.string() + ": " + errno_text(errno));
+    if (n == 0) break;
+    data.append(buf.data(), static_cast<std::size_t>(n));
+    if (data.size() > kMaxFileBytes) return corrupt(path.string() + " is too large");
+  }
+  LoadResult ok;
+  ok.status = LoadStatus::ok;
+  return ok;
 }
 
 }  // namespace
@@ -167,20 +230,8 @@ LoadResult load_map(const fs::path& path) {
     return r;
   }
   if (ec) return corrupt("cannot inspect " + path.string() + ": " + ec.message());
-  if (fs::is_directory(st)) return corrupt(path.string() + " is a folder");
-  auto size = fs::file_size(path, ec);
-  if (!ec && size > kMaxFileBytes) return corrupt(path.string() + " is too large");
-
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return corrupt("cannot open " + path.string());
   std::string data;
-  std::array<char, 4096> buf{};
-  while (in) {
-    in.read(buf.data(), buf.size());
-    data.append(buf.data(), static_cast<std::size_t>(in.gcount()));
-    if (data.size() > kMaxFileBytes) return corrupt(path.string() + " is too large");
-  }
-  if (in.bad()) return corrupt("cannot read " + path.string());
+  if (LoadResult read = read_regular_file(path, data); !read.ok()) return read;
   LoadResult r = read_map_text(data);
   if (!r.ok()) r.message = path.string() + ": " + r.message;
   return r;
@@ -188,8 +239,8 @@ LoadResult load_map(const fs::path& path) {
 
 bool save_map(const fs::path& path, const Map& map, std::string* error) {
   const std::string text = write_map_text(map);
-  const fs::path tmp = temp_name(path);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  fs::path tmp;
+  int fd = create_temporary(path, tmp);
   if (fd < 0) {
     set_error(error, "cannot create " + tmp.string() + ": " + errno_text(errno));
     return false;
@@ -210,6 +261,29 @@ bool save_map(const fs::path& path, const Map& map, std::string* error) {
   fs::path folder = path.parent_path();
   sync_folder(folder.empty() ? fs::path(".") : folder);
   return true;
+}
+
+int remove_stale_temporaries(const fs::path& path) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const std::string prefix = path.filename().string() + std::string(kTempMark);
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec), end;
+  int removed = 0;
+  for (; !ec && it != end; it.increment(ec)) {
+    const fs::path entry = it->path();
+    if (!entry.filename().string().starts_with(prefix)) continue;
+    // Only a plain file, opened without following a link, and only when no save holds its
+    // lock: that save's process has ended.
+    const int fd = ::open(entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::unlink(entry.c_str()) == 0) {
+      ++removed;
+    }
+    ::close(fd);
+  }
+  return removed;
 }
 
 fs::path move_aside(const fs::path& path) {

@@ -31,13 +31,20 @@ struct LoadResult {
   bool ok() const { return status == LoadStatus::ok; }
 };
 
-// Missing only when nothing is at `path`; a file that cannot be read (a folder, no
-// permission, damaged contents) is corrupt.
+// Missing only when nothing is at `path`; anything that cannot be read as a regular file (a
+// folder, a pipe, a device, no permission, damaged contents) is corrupt. Reading never
+// waits: a pipe is told apart without opening it for a blocking read.
 LoadResult load_map(const std::filesystem::path& path);
 
-// Replaces the file at `path` with `map`. On failure the old file is left as it was, no
-// temporary file is left behind and `error` (when given) says why.
+// Replaces the file at `path` with `map`. The temporary file has a name of its own that no
+// other save uses, so a leftover of an ended process never stands in the way. On failure
+// the old file is left as it was, no temporary file is left behind and `error` (when given)
+// says why.
 bool save_map(const std::filesystem::path& path, const Map& map, std::string* error = nullptr);
+
+// Deletes the temporary files of `path` that saves of ended processes left behind (a save
+// interrupted before its rename); a save in progress keeps its own. The number deleted.
+int remove_stale_temporaries(const std::filesystem::path& path);
 
 // Renames an unreadable file out of the way to `path` + ".bad", or ".bad.2", ".bad.3", … when
 // that name is taken, so an earlier one is never overwritten. Returns the new path, or an

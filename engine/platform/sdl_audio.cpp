@@ -17,7 +17,7 @@ constexpr int kBufferSamples = 1024;  // about 23 ms at 44.1 kHz: short enough f
 
 // A RIFF/WAVE image of mono 16-bit PCM, so the mixer converts it to the device's format.
 std::vector<std::uint8_t> wav_image(const Sound& s) {
-  const auto data_bytes = static_cast<std::uint32_t>(s.samples.size() * sizeof(std::int16_t));
+  const auto data_bytes = static_cast<std::uint32_t>(s.pcm().size() * sizeof(std::int16_t));
   std::vector<std::uint8_t> out;
   out.reserve(44 + data_bytes);
   auto put = [&](std::uint32_t v, int bytes) {
@@ -38,7 +38,7 @@ std::vector<std::uint8_t> wav_image(const Sound& s) {
   put(16, 2);
   tag("data");
   put(data_bytes, 4);
-  for (std::int16_t v : s.samples) put(static_cast<std::uint16_t>(v), 2);
+  for (std::int16_t v : s.pcm()) put(static_cast<std::uint16_t>(v), 2);
   return out;
 }
 
@@ -80,7 +80,7 @@ void SdlAudio::sync() const {
 Mix_Chunk* SdlAudio::chunk(const Sound& s) {
   auto it = chunks_.find(&s);
   if (it != chunks_.end()) {
-    if (it->second.data == s.samples.data() && it->second.size == s.samples.size()) return it->second.chunk;
+    if (it->second.data == s.pcm().data() && it->second.size == s.pcm().size()) return it->second.chunk;
     for (int i = 0; i < table_.count(); ++i) {
       if (table_.at(i).sound == &s) {
         Mix_HaltChannel(i);
@@ -90,13 +90,13 @@ Mix_Chunk* SdlAudio::chunk(const Sound& s) {
     Mix_FreeChunk(it->second.chunk);
     chunks_.erase(it);
   }
-  if (s.samples.empty()) return nullptr;
+  if (s.pcm().empty()) return nullptr;
   std::vector<std::uint8_t> wav = wav_image(s);
   SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
   if (rw == nullptr) return nullptr;
   Mix_Chunk* c = Mix_LoadWAV_RW(rw, 1);
   if (c == nullptr) return nullptr;
-  chunks_[&s] = Cached{c, s.samples.data(), s.samples.size()};
+  chunks_[&s] = Cached{c, s.pcm().data(), s.pcm().size()};
   return c;
 }
 

@@ -87,6 +87,17 @@ void SdlEventInput::handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+      // A window that loses the focus hears no more of the touch or the keys held in it:
+      // they end here, so nothing stays held.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        mouse_down_ = false;
+        finger_.reset();
+        pointer_up(frame_.pointer_x, frame_.pointer_y);
+        for (std::size_t i = 0; i < frame_.key_held.size(); ++i) {
+          if (frame_.key_held[i]) frame_.key_released[i] = true;
+          frame_.key_held[i] = false;
+        }
+      }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
           (e.window.data1 != window_w_ || e.window.data2 != window_h_)) {
         set_window_size(e.window.data1, e.window.data2);

@@ -42,7 +42,7 @@ void obj_fortune_dead::on_step() {
   }
   if (g == 1 && vsp == 0 && r.place_meeting(*this, x, y + kPaperProbe, tile_link)) {
     const obj_game* ctl = controller(r);
-    if (ctl && ctl->distance < ctl->hi_score) {
+    if (ctl && ctl->run.distance < ctl->run.hi_score) {
       r.create<obj_forture>(0, 0);
       g = 0;
     }

@@ -47,11 +47,11 @@ void obj_forture::on_draw(engine::Canvas& canvas) {
     }
   } else if (g) {
     // Text at scale 4 stands twice its scale-1 height above and below the middle.
-    const double half = 2.0 * g->font_ex_small.height(str) + kStripMargin;
+    const double half = 2.0 * g->fonts.font_ex_small.height(str) + kStripMargin;
     canvas.fill_rect(x - xxx, y - half, x + xxx, y + half, engine::kWhite);
     if (xxx > kStripShowsText) {
       engine::TextStyle style;
-      style.font = &g->font_ex_small;
+      style.font = &g->fonts.font_ex_small;
       style.halign = engine::HAlign::center;
       style.valign = engine::VAlign::middle;
       style.xscale = style.yscale = kTextScale;

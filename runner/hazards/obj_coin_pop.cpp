@@ -13,7 +13,7 @@ namespace runner {
 double coin_pop_x(const engine::Room& room, double coins) {
   const obj_game* g = controller(room);
   const std::string count = std::to_string(std::llround(coins));
-  const double count_w = g ? g->font_big.width(count) * kPopScale : 0;
+  const double count_w = g ? g->fonts.font_big.width(count) * kPopScale : 0;
   return room.gui_width() - (count_w + kCoinPopFromRight);
 }
 

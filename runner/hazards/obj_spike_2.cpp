@@ -12,11 +12,11 @@ void obj_spike_2::on_create() {
   image_angle = kAngleUp;
   engine::Room& r = room();
   obj_game* g = controller(r);
-  if (!g || g->corn != 0) return;
-  const auto who = static_cast<std::size_t>(g->selected);
-  if (who >= g->c.size() || g->c[who] != kCornChipCharacter) return;
+  if (!g || g->effects.corn) return;
+  const auto who = static_cast<std::size_t>(g->chars.selected);
+  if (who >= g->chars.c.size() || g->chars.c[who] != kCornChipCharacter) return;
   if (r.rng().irandom(kCornChipOdds - 1) != 0) return;
-  g->corn = 1;
+  g->effects.corn = true;
   r.change<obj_cornchip_spike>(*this, true);
 }
 

@@ -31,16 +31,16 @@ void obj_link_change::on_end_step() {
     return;
   }
   const obj_game* g = controller(room());
-  if (!g || (g->spook == spook && g->chis == chis)) return;
-  spook = g->spook;
-  chis = g->chis;
+  if (!g || (g->effects.spook == spook && g->effects.chis == chis)) return;
+  spook = g->effects.spook;
+  chis = g->effects.chis;
   // Which sprites have a festive form, and the one that never changes, are listed with the
   // terrain's art (terrain_art.h): the dry dirt, the stone, the platform; the block inset.
   if (!s_i || s_i->name == terrain_art::kThemeExempt) return;
   const engine::Sprite* next = nullptr;
-  if (spook == 1) {
+  if (spook) {
     next = themed(room(), *s_i, terrain_art::kSpookySuffix);
-  } else if (chis == 1) {
+  } else if (chis) {
     if (terrain_art::is_festive(s_i->name)) next = themed(room(), *s_i, terrain_art::kFestiveSuffix);
   } else {
     next = s_i;

@@ -15,8 +15,8 @@ class obj_link_change : public obj_move {
 
   void on_end_step() override;
 
-  int spook = 0;
-  int chis = 0;
+  bool spook = false;
+  bool chis = false;
   int te = 0;                           // end steps seen
   const engine::Sprite* s_i = nullptr;  // the piece's own sprite, remembered
 };

@@ -1,6 +1,7 @@
 #pragma once
 // On the desktop a link opens in the system browser when a window exists, through the
-// desktop's opener program; a headless run only records it.
+// desktop's opener program; a headless run only records it. An opener that cannot be
+// started makes the open fail, said on stderr.
 
 #include <functional>
 #include <string>
@@ -12,11 +13,12 @@ namespace services {
 
 // Runs a program with its arguments exactly as given (argv[0] is the program, looked up
 // on the PATH), without a shell, and without waiting for it to finish; true when it
-// started.
-using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
+// started, else false with the reason in `why`.
+using Launcher = std::function<bool(const std::vector<std::string>& argv, std::string& why)>;
 
-// The launcher of the desktop build: a detached child by fork and exec.
-bool spawn_detached(const std::vector<std::string>& argv);
+// The launcher of the desktop build: a detached child by fork and exec. A program that
+// cannot be run (missing, not executable) is a failure, not a start.
+bool spawn_detached(const std::vector<std::string>& argv, std::string& why);
 
 class DesktopLinks final : public Links {
  public:

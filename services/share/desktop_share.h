@@ -1,8 +1,10 @@
 #pragma once
 // The desktop has no share sheet: a launched share is written into the "outbox" folder
 // beside the save files, one numbered subfolder per share, holding the texts, the links and
-// a copy of each image as it was at the launch. An earlier share is never overwritten, and
-// the files are named by the outbox alone, never after anything in the share.
+// a copy of each image as it was at the launch. Only the game's own files are copied: plain
+// files inside the save folder, reached through no link. An earlier share is never
+// overwritten, and the files are named by the outbox alone, never after anything in the
+// share.
 
 #include <filesystem>
 
@@ -17,7 +19,7 @@ class DesktopShare final : public Share {
   static constexpr const char* kTextFile = "text.txt";
   static constexpr const char* kLinkFile = "link.txt";
 
-  // Images given by a relative path are looked for in `workdir`.
+  // Images given by a relative path are looked for in `workdir`, the save folder.
   DesktopShare(CallLog& calls, std::filesystem::path workdir);
 
   bool finished() const override { return finished_; }

@@ -204,9 +204,12 @@ TEST(GameAssets, EverySoundExistsAndIsItsOwn) {
     ASSERT_NE(s, nullptr) << name;
     EXPECT_EQ(s->name, name);
     EXPECT_EQ(s->sample_rate, engine::synth::kSampleRate) << name;
-    EXPECT_FALSE(s->samples.empty()) << name;
+    EXPECT_FALSE(s->pcm().empty()) << name;
+    // The length known before rendering (what a run without a sound device times sounds
+    // by) is the length rendered.
+    EXPECT_EQ(s->frames(), s->pcm().size()) << name;
     EXPECT_LE(s->seconds(), 3.0) << name << " is too long for an effect";
-    distinct.insert(s->samples);
+    distinct.insert(s->pcm());
   }
   EXPECT_EQ(distinct.size(), kSoundNames.size());
 }
@@ -220,7 +223,7 @@ TEST(GameAssets, EverySoundIsInTheOneLoudnessRange) {
     double loud = engine::synth::loudness(*s);
     EXPECT_GE(loud, lo) << name;
     EXPECT_LE(loud, hi) << name;
-    auto peak = std::max_element(s->samples.begin(), s->samples.end(),
+    auto peak = std::max_element(s->pcm().begin(), s->pcm().end(),
                                  [](std::int16_t a, std::int16_t b) { return std::abs(a) < std::abs(b); });
     EXPECT_LE(std::abs(*peak), static_cast<int>(engine::synth::kPeakCeiling * 32767) + 1) << name;
   }

@@ -20,9 +20,9 @@ const engine::Sound& only(const engine::Assets& lib, const char* name) {
 int crossings(const engine::Sound& s, double from, double to) {
   int n = 0;
   auto a = static_cast<std::size_t>(from * kSampleRate);
-  auto b = std::min(s.samples.size(), static_cast<std::size_t>(to * kSampleRate));
+  auto b = std::min(s.pcm().size(), static_cast<std::size_t>(to * kSampleRate));
   for (std::size_t i = a + 1; i < b; ++i) {
-    if (s.samples[i - 1] < 0 && s.samples[i] >= 0) ++n;
+    if (s.pcm()[i - 1] < 0 && s.pcm()[i] >= 0) ++n;
   }
   return n;
 }
@@ -98,7 +98,7 @@ sound s
   length 0.1
 end
 )";
-  EXPECT_EQ(only(asset_test::sounds(text), "s").samples, only(asset_test::sounds(text), "s").samples);
+  EXPECT_EQ(only(asset_test::sounds(text), "s").pcm(), only(asset_test::sounds(text), "s").pcm());
 }
 
 TEST(SoundFormat, MusicLastsWholeBeatsAndFoldsItsTailOntoTheStart) {
@@ -117,11 +117,11 @@ end
 )");
   const engine::Sound& s = only(lib, "tune");
   // Two beats at 120 a minute, whatever rings on after the last note.
-  EXPECT_EQ(s.samples.size(), static_cast<std::size_t>(kSampleRate));
+  EXPECT_EQ(s.pcm().size(), static_cast<std::size_t>(kSampleRate));
   // The first beat is a rest in both tracks, yet the last note's release sounds there,
   // so the loop has no gap and no click.
   int ringing = 0;
-  for (std::size_t i = 0; i < static_cast<std::size_t>(0.1 * kSampleRate); ++i) ringing += s.samples[i] != 0;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(0.1 * kSampleRate); ++i) ringing += s.pcm()[i] != 0;
   EXPECT_GT(ringing, 1000);
 }
 

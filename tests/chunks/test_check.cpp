@@ -209,6 +209,51 @@ TEST(Checker, PoolStripsEndAgainstSomethingAndPlatformsHaveNothingAbove) {
   EXPECT_TRUE(flags(check("level_480_480_1", strip), "place", "platform"));
 }
 
+// A floating mass over flat ground: its underside at row 8 over columns 6 to 14, so its
+// back fill covers those columns down to the ground.
+Grid under_a_mass() {
+  Grid g = flat(30);
+  for (int c = 6; c <= 14; ++c) g.set(8, c, 14);
+  return g;
+}
+
+TEST(Checker, NoSlitOfSkyIsBoxedInByTheGround) {
+  struct Case {
+    std::string what;
+    Grid grid;
+    bool slit;
+  };
+  std::vector<Case> cases;
+  {
+    Grid g = flat(30);  // a wet cap stops the ground's fill a row early: a hole under it
+    g.set(18, 10, 15);
+    g.set(20, 10, 17);
+    cases.push_back({"a pin-hole in the ground", g, true});
+  }
+  {
+    Grid g = under_a_mass();  // a dirt cell in the underside lays no back fill
+    g.set(8, 10, 13);
+    cases.push_back({"a stripe between back fills", g, true});
+  }
+  cases.push_back({"an unbroken underside", under_a_mass(), false});
+  {
+    Grid g = under_a_mass();
+    g.set(8, 10, 13);
+    g.set(8, 11, 13);
+    cases.push_back({"a gap two columns wide", g, false});
+  }
+  {
+    Grid g = flat(30);  // a one-column notch in the floor, open above
+    g.set(17, 10, chunks::kCellNone);
+    g.set(18, 10, 12);
+    cases.push_back({"a notch open to the sky", g, false});
+  }
+  for (const Case& c : cases)
+    EXPECT_EQ(flags(check("level_480_480_1", c.grid), "slit", "shows the sky"), c.slit)
+        << c.what << "\n"
+        << all(check("level_480_480_1", c.grid));
+}
+
 TEST(Checker, TheCatalogueRowMustBeMatched) {
   chunks::CatalogueRow row;
   row.name = "level_480_480_1";

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -323,7 +324,10 @@ TEST_P(SdlCanvasTest, AFrameSurvivesThePngRoundTrip) {
   canvas->draw_sprite(quad, 0, 1, 1, 3, 3);
   canvas->fill_rect(8, 0, 12, 9, Color::rgb(200, 150, 100), 0.5);
   const Image frame = canvas->read_pixels();
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "zh_canvas_png";
+  // One folder per back end and process: both back ends, and other checkouts, run this at once.
+  const std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) /
+      ("zh_canvas_png_" + std::to_string(static_cast<int>(GetParam())) + "_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::filesystem::path file = dir / "frame.png";
   std::string error;

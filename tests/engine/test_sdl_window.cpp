@@ -139,6 +139,27 @@ TEST_F(EventInput, TheFirstTouchIsThePointerInWindowPixels) {
   EXPECT_FALSE(up.pointer_held);
 }
 
+TEST_F(EventInput, LosingTheFocusEndsTheTouchAndTheKeysHeld) {
+  for (const SDL_Event& down : {mouse_button(true, 100, 200), finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f)}) {
+    SdlEventInput fresh;
+    in = fresh;
+    in.set_window_size(540, 960);
+    frame({down, key_event(SDLK_SPACE, true)});
+    const auto& lost = frame({window_event(SDL_WINDOWEVENT_FOCUS_LOST)});
+    EXPECT_TRUE(lost.pointer_released);
+    EXPECT_FALSE(lost.pointer_held);
+    EXPECT_TRUE(lost.released(engine::Key::space));
+    EXPECT_FALSE(lost.held(engine::Key::space));
+    // Nothing is left to release later, and the next touch presses afresh.
+    EXPECT_FALSE(frame({mouse_button(false, 1, 1), finger(SDL_FINGERUP, 3, 0.5f, 0.5f)}).pointer_released);
+    EXPECT_TRUE(frame({mouse_button(true, 5, 5)}).pointer_pressed);
+  }
+  // Without anything held, losing the focus releases nothing.
+  SdlEventInput idle;
+  in = idle;
+  EXPECT_FALSE(frame({window_event(SDL_WINDOWEVENT_FOCUS_LOST)}).pointer_released);
+}
+
 TEST_F(EventInput, ClosingTheWindowAsksToQuit) {
   frame({});
   EXPECT_FALSE(in.quit_requested());

@@ -2,12 +2,21 @@
 // recognised, and saves that never leave a half-written or lost file.
 
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/data/list.h"
 #include "engine/data/store.h"
@@ -55,6 +64,20 @@ Map sample_map() {
   return m;
 }
 
+// Runs one save in a child process that first sets `trap` for it, so limits and signal
+// handling never reach the test process. The save's answer, or nullopt when the child
+// did not end normally.
+std::optional<bool> save_in_child(const std::function<void()>& trap, const fs::path& path, const Map& map) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    trap();
+    ::_exit(save_map(path, map) ? 1 : 0);
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return std::nullopt;
+  return WEXITSTATUS(status) == 1;
+}
+
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -68,6 +91,12 @@ class StoreTest : public ::testing::Test {
   fs::path file(const std::string& name) const { return dir_ / name; }
   std::size_t entries_in_folder() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+  }
+  std::vector<std::string> names_in_folder() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   fs::path dir_;
@@ -219,16 +248,125 @@ TEST_F(StoreTest, FailedSaveLeavesWhatWasThere) {
 }
 
 TEST_F(StoreTest, SaveIntoReadOnlyFolderKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+  // Every way the new file can fail to be written, as the super-user too (CI runs as one):
+  // each leaves the old file whole and no temporary behind.
+  struct Trap {
+    const char* what;
+    std::function<void(const fs::path& folder)> set;
+    bool binds_the_super_user;
+  };
+  const Trap traps[] = {
+      {"a read-only folder",
+       [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); },
+       false},
+      {"no file can be opened",
+       [](const fs::path&) {
+         rlimit none{};
+         ::getrlimit(RLIMIT_NOFILE, &none);
+         none.rlim_cur = 0;
+         ::setrlimit(RLIMIT_NOFILE, &none);
+       },
+       true},
+      {"the disk fills part-way",
+       [](const fs::path&) {
+         std::signal(SIGXFSZ, SIG_IGN);
+         rlimit small{};
+         ::getrlimit(RLIMIT_FSIZE, &small);
+         small.rlim_cur = 64;
+         ::setrlimit(RLIMIT_FSIZE, &small);
+       },
+       true},
+  };
   Map old;
   old.set("score", 50);
-  ASSERT_TRUE(save_map(file("settingdata.dat"), old));
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
   Map changed;
   changed.set("score", 60);
-  EXPECT_FALSE(save_map(file("settingdata.dat"), changed));
-  fs::permissions(dir_, fs::perms::owner_all);
-  EXPECT_EQ(load_map(file("settingdata.dat")).map, old);
+  changed.set("padding", std::string(4096, 'x'));  // more than the small file limit
+  for (const Trap& trap : traps) {
+    if (!trap.binds_the_super_user && ::geteuid() == 0) continue;
+    SCOPED_TRACE(trap.what);
+    ASSERT_TRUE(save_map(file("settingdata.dat"), old));
+    const auto saved = save_in_child([&] { trap.set(dir_); }, file("settingdata.dat"), changed);
+    fs::permissions(dir_, fs::perms::owner_all);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_FALSE(*saved);
+    EXPECT_EQ(load_map(file("settingdata.dat")).map, old);
+    EXPECT_EQ(names_in_folder(), std::vector<std::string>{"settingdata.dat"});
+  }
+}
+
+TEST_F(StoreTest, ASaveNeverWritesIntoTheOldFile) {
+  // Another name for the old file keeps the old contents: the new map went into a new file
+  // that took the name over.
+  Map first;
+  first.set("score", 1);
+  ASSERT_TRUE(save_map(file("settingdata.dat"), first));
+  ASSERT_EQ(::link(file("settingdata.dat").c_str(), file("old name").c_str()), 0);
+  Map second;
+  second.set("score", 2);
+  ASSERT_TRUE(save_map(file("settingdata.dat"), second));
+  EXPECT_EQ(load_map(file("old name")).map, first);
+  EXPECT_EQ(load_map(file("settingdata.dat")).map, second);
+}
+
+TEST_F(StoreTest, WhatIsNoRegularFileReadsAsCorruptAtOnceAndMovesAside) {
+  ASSERT_EQ(::mkfifo(file("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(file("linked pipe").c_str(), 0600), 0);
+  const auto link_to = [&](const fs::path& target, const std::string& name) {
+    fs::create_symlink(target, file(name));
+    return file(name);
+  };
+  struct Case {
+    fs::path path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {file("pipe"), "not a regular file"},  // opened for a blocking read, it would wait for ever
+      {link_to(file("linked pipe"), "link to a pipe"), "not a regular file"},
+      {link_to("/dev/zero", "link to a device"), "not a regular file"},
+      {(fs::create_directory(file("folder")), file("folder")), "is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    const LoadResult r = load_map(c.path);
+    EXPECT_EQ(r.status, LoadStatus::corrupt);
+    EXPECT_NE(r.message.find(c.reason), std::string::npos) << r.message;
+    fs::path aside = c.path;
+    aside += ".bad";
+    EXPECT_EQ(move_aside(c.path), aside);
+    Map m;
+    m.set("score", 3);
+    ASSERT_TRUE(save_map(c.path, m));
+    EXPECT_EQ(load_map(c.path).map, m);
+  }
+}
+
+TEST_F(StoreTest, OnlyTheTemporariesOfEndedSavesAreRemoved) {
+  const fs::path path = file("settingdata.dat");
+  Map m;
+  m.set("score", 1);
+  ASSERT_TRUE(save_map(path, m));
+  write_file(file("settingdata.dat.tmp.1.0"), "zh-map/1\n\"score\" n");  // an older name form
+  write_file(file("settingdata.dat.tmp.0123456789abcdef"), "zh-map/1\n");
+  // A save in progress holds its temporary locked.
+  write_file(file("settingdata.dat.tmp.fedcba9876543210"), "zh-map/1\n");
+  const int busy = ::open(file("settingdata.dat.tmp.fedcba9876543210").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(busy, 0);
+  ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+  // Another file's temporary, a link and a folder are not this file's leftovers.
+  write_file(file("chardata.dat.tmp.1.0"), "zh-map/1\n");
+  write_file(file("outside"), "keep");
+  fs::create_symlink(file("outside"), file("settingdata.dat.tmp.link"));
+  fs::create_directory(file("settingdata.dat.tmp.folder"));
+
+  EXPECT_EQ(remove_stale_temporaries(path), 2);
+  ::close(busy);
+  EXPECT_EQ(names_in_folder(),
+            (std::vector<std::string>{"chardata.dat.tmp.1.0", "outside", "settingdata.dat",
+                                      "settingdata.dat.tmp.fedcba9876543210", "settingdata.dat.tmp.folder",
+                                      "settingdata.dat.tmp.link"}));
+  EXPECT_EQ(read_file(file("outside")), "keep");
+  EXPECT_EQ(load_map(path).map, m);
 }
 
 TEST_F(StoreTest, LeftoverTemporaryFileDoesNotDisturbLaterSaves) {
@@ -241,6 +379,15 @@ TEST_F(StoreTest, LeftoverTemporaryFileDoesNotDisturbLaterSaves) {
   m.set("score", 2);
   ASSERT_TRUE(save_map(file("settingdata.dat"), m));
   EXPECT_EQ(load_map(file("settingdata.dat")).map, m);
+  // Leftovers named after this very process, as a container's next start of the game has
+  // the same process id: none of them costs a save.
+  for (int n = 0; n < 64; ++n)
+    write_file(file("settingdata.dat.tmp." + std::to_string(::getpid()) + "." + std::to_string(n)), "left");
+  for (int round = 3; round < 40; ++round) {
+    m.set("score", round);
+    ASSERT_TRUE(save_map(file("settingdata.dat"), m)) << round;
+    EXPECT_EQ(load_map(file("settingdata.dat")).map, m);
+  }
 }
 
 TEST_F(StoreTest, MoveAsideNeverOverwritesAnEarlierFile) {

@@ -37,9 +37,9 @@ class DeathWorld {
   // Makes `id` the character in use from now on.
   void choose(const std::string& id) {
     runner::obj_game& g = ctl();
-    const auto it = std::find(g.c.begin(), g.c.end(), id);
-    ASSERT_NE(it, g.c.end()) << id;
-    g.selected = static_cast<int>(it - g.c.begin());
+    const auto it = std::find(g.chars.c.begin(), g.chars.c.end(), id);
+    ASSERT_NE(it, g.chars.c.end()) << id;
+    g.chars.selected = static_cast<int>(it - g.chars.c.begin());
   }
 
   // Taps to start the run (the tap also jumps), plays `frames` more and then on until the
@@ -75,7 +75,7 @@ class DeathWorld {
     engine::ds::Map m = runner::save::load_settings(host.game_file, room().clock().now(), room().rng());
     m.set("hi", metres);
     runner::save::store(host.game_file, m);
-    ctl().hi_score = metres;
+    ctl().run.hi_score = metres;
   }
 
   // How often the sound was asked for since the start.

@@ -3,6 +3,7 @@
 // recording audio back end, a fixed clock and seed, and a fresh working directory.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -106,8 +107,10 @@ class TempDir {
  public:
   TempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // The process id keeps apart test runs of other checkouts on the same machine.
     path_ = std::filesystem::temp_directory_path() / "zh_tests" /
-            (std::string(info ? info->test_suite_name() : "t") + "." + (info ? info->name() : "x"));
+            (std::string(info ? info->test_suite_name() : "t") + "." + (info ? info->name() : "x") + "." +
+             std::to_string(::getpid()));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -35,8 +35,8 @@ TEST(Controller, TheTitleIdlesOverFlatGroundOneColumnEveryFourFrames) {
   }
   ASSERT_GE(emitted.size(), 9u);
   for (std::size_t i = 1; i < emitted.size(); ++i) EXPECT_EQ(emitted[i] - emitted[i - 1], 4);
-  EXPECT_EQ(w.ctl().step, -1);
-  EXPECT_EQ(w.ctl().game_mode, runner::mode_title);
+  EXPECT_EQ(w.ctl().stream.step, -1);
+  EXPECT_EQ(w.ctl().screen.game_mode, runner::mode_title);
 }
 
 TEST(Controller, ATapOrSpaceStartsTheRunInTheSameFrame) {
@@ -51,7 +51,7 @@ TEST(Controller, ATapOrSpaceStartsTheRunInTheSameFrame) {
       in.pointer_pressed = true;
     }
     w.frame(in);
-    EXPECT_EQ(w.ctl().game_mode, runner::mode_run) << (space ? "space" : "tap");
+    EXPECT_EQ(w.ctl().screen.game_mode, runner::mode_run) << (space ? "space" : "tap");
   }
 }
 
@@ -59,11 +59,11 @@ TEST(Controller, ATapWhileTheAchievementsButtonIsHeldDoesNotStartTheRun) {
   TempDir dir;
   GameWorld w(dir.path());
   w.frame();
-  w.ctl().achieve = 1;
+  w.ctl().screen.achieve = true;
   engine::FrameInput in;
   in.pointer_pressed = true;
   w.frame(in);
-  EXPECT_EQ(w.ctl().game_mode, runner::mode_title);
+  EXPECT_EQ(w.ctl().screen.game_mode, runner::mode_title);
 }
 
 TEST(Controller, TheEndOfARunIsSavedExactlyOncePerRoom) {
@@ -72,11 +72,11 @@ TEST(Controller, TheEndOfARunIsSavedExactlyOncePerRoom) {
   w.tap();
   w.frames(30);
   w.kill_runner();
-  EXPECT_EQ(w.ctl().death, 0);
+  EXPECT_FALSE(w.ctl().run.death);
   w.frame();
-  EXPECT_EQ(w.ctl().death, 1);
+  EXPECT_TRUE(w.ctl().run.death);
   EXPECT_EQ(w.settings().number("deaths"), 1);
-  EXPECT_TRUE(w.ctl().level_list.empty());
+  EXPECT_TRUE(w.ctl().stream.level_list.empty());
   w.frames(600);
   EXPECT_EQ(w.settings().number("deaths"), 1);
 }
@@ -94,7 +94,7 @@ TEST(Controller, ARewardedVideoPaysOncePerRoom) {
   w.room().post_async(video_answer(20));
   w.frame();
   EXPECT_EQ(w.room().score(), 20);
-  EXPECT_EQ(w.ctl().svideo, 1);
+  EXPECT_TRUE(w.ctl().video.svideo);
   // A new room pays again.
   w.room().restart_room();
   w.frame();
@@ -111,7 +111,7 @@ TEST(Controller, AVideoAnswerWithABadAmountOrAnotherIdChangesNothing) {
     w.room().post_async(video_answer(amount));
     w.frame();
     EXPECT_EQ(w.room().score(), 0) << amount;
-    EXPECT_EQ(w.ctl().svideo, 0) << amount;
+    EXPECT_FALSE(w.ctl().video.svideo) << amount;
   }
   TempDir dir;
   GameWorld w(dir.path());
@@ -125,13 +125,13 @@ TEST(Controller, AVideoAnswerWithABadAmountOrAnotherIdChangesNothing) {
 TEST(Controller, TwoConsecutiveRoomsNeverShareATint) {
   TempDir dir;
   GameWorld w(dir.path());
-  std::uint32_t last = w.ctl().pick_color;
+  std::uint32_t last = w.ctl().chars.pick_color;
   for (int room = 0; room < 30; ++room) {
     w.room().restart_room();
     w.frame();
-    EXPECT_NE(w.ctl().pick_color, last);
-    EXPECT_EQ(w.cam()->pc, w.ctl().pick_color);
-    last = w.ctl().pick_color;
+    EXPECT_NE(w.ctl().chars.pick_color, last);
+    EXPECT_EQ(w.cam()->pc, w.ctl().chars.pick_color);
+    last = w.ctl().chars.pick_color;
   }
 }
 
@@ -188,7 +188,7 @@ TEST(Carrier, TheCameraEasesAFifthOfTheWayAheadOfTheRunner) {
   EXPECT_NEAR(w.cam()->x, p->x + runner::kLookAhead, 1);
   EXPECT_NEAR(w.cam()->y, p->y - runner::kCameraLift, 1);
   const double before = w.cam()->y;
-  w.ctl().game_mode = runner::mode_settings;
+  w.ctl().screen.game_mode = runner::mode_settings;
   w.frame();
   const double target = w.room().view(1).h / 2;
   EXPECT_NEAR(w.cam()->y, before + (target - before) / 5, 1e-6);
@@ -298,8 +298,8 @@ TEST(EndOfRunSave, TheBestIsPostedOnlyWhenSomethingNewCanBePosted) {
     s.set("hi", c.hi);
     if (c.had_online_hi) s.set("online_hi", c.online_hi);
     ASSERT_TRUE(engine::ds::save_map(dir.path() / "settingdata.dat", s));
-    w.ctl().hi_score = c.hi;
-    w.ctl().distance = c.distance;
+    w.ctl().run.hi_score = c.hi;
+    w.ctl().run.distance = c.distance;
     w.cam()->sign_in = c.signed_in ? 1 : 0;
     w.fakes().achievements.set_available(true);
     runner::ini_death(w.ctl());
@@ -320,7 +320,7 @@ TEST(EndOfRunSave, DistanceAchievementsGetTheirPercent) {
   w.fakes().platform.set_reachable(true);
   w.fakes().achievements.set_available(true);
   w.cam()->sign_in = 1;
-  w.ctl().distance = 150;
+  w.ctl().run.distance = 150;
   runner::ini_death(w.ctl());
   std::map<std::string, double> got;
   for (const auto& call : w.fakes().services.calls->entries())
@@ -332,7 +332,7 @@ TEST(EndOfRunSave, ATutorialRunEndsTheTutorialAtTwentyMetres) {
   for (double d : {19.0, 20.0}) {
     TempDir dir;
     GameWorld w(dir.path());
-    w.ctl().distance = d;
+    w.ctl().run.distance = d;
     runner::ini_death(w.ctl());
     EXPECT_EQ(w.settings().number("tut"), d >= 20 ? 0 : 1) << d;
     EXPECT_EQ(w.cam()->tut, d >= 20 ? 0 : 1) << d;

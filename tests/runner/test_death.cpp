@@ -141,7 +141,7 @@ TEST(DeathBody, RunningLeftItEndsLyingAtMinusNinetyMirrored) {
   DeathWorld d;
   d.run(20);
   d.die();
-  d.ctl().r_d = -1;
+  d.ctl().run.r_d = -1;
   d.w().frames(80);
   EXPECT_EQ(d.body()->image_xscale, -4);
   EXPECT_NEAR(d.body()->image_angle, -90, 1e-3);
@@ -222,9 +222,9 @@ TEST(DeathBody, ALethalTouchLeavesTheBodyWhereTheRunnerWasInThatFrame) {
   EXPECT_NEAR(body->y, y, 10.5);
   EXPECT_EQ(body->image_angle, 0);
   EXPECT_EQ(body->vsp, 0);
-  EXPECT_EQ(w.ctl().death, 0) << "the controller's hand-off comes one frame later";
+  EXPECT_FALSE(w.ctl().run.death) << "the controller's hand-off comes one frame later";
   w.frame();
-  EXPECT_EQ(w.ctl().death, 1);
+  EXPECT_TRUE(w.ctl().run.death);
 }
 
 }  // namespace

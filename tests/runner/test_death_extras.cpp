@@ -121,7 +121,7 @@ TEST(DeathExtras, APuddingThatTookCoinsThrowsThemOutWithTheMoneySound) {
   d.run(20);
   d.w().player()->cnt = 3;
   obj_player_die& body = d.die();
-  EXPECT_EQ(d.ctl().cnt, 3);
+  EXPECT_EQ(d.ctl().run.cnt, 3);
   EXPECT_EQ(d.plays("snd_money_shake"), 1);
   const auto info = d.particles().system(body.Sname);
   ASSERT_TRUE(info.has_value());
@@ -185,7 +185,7 @@ TEST(DeathExtras, TheJellyBeanBodyIsTintedWithTheRoomsColourUnderItsFace) {
   for (const auto& c : canvas.calls())
     if (c.kind == engine::DrawCall::Kind::sprite && c.sprite_ptr == body.sprite_index) mine.push_back(c);
   ASSERT_FALSE(mine.empty());
-  EXPECT_EQ(mine.back().color, engine::Color::from_bgr(d.ctl().pick_color));
+  EXPECT_EQ(mine.back().color, engine::Color::from_bgr(d.ctl().chars.pick_color));
 }
 
 TEST(DeathExtras, TheCansSprayFollowsTheCansAngle) {

@@ -27,7 +27,7 @@ TEST_P(FortunePaper, OpensExactlyWhenTheRunEndedShortOfTheBest) {
   DeathWorld d("fortune");
   d.run(20);
   d.set_best(c.hi_score);
-  d.ctl().distance = c.distance;
+  d.ctl().run.distance = c.distance;
   d.die();
   d.w().frames(120);
   EXPECT_EQ(d.room().count<runner::obj_forture>(), c.paper ? 1 : 0);
@@ -134,7 +134,7 @@ std::vector<std::string> lines_of(std::string_view text) {
 
 TEST(Fortunes, FifteenSayingsAndTheSoulEachFittingThePaper) {
   DeathWorld d;
-  const engine::Font& font = d.ctl().font_ex_small;
+  const engine::Font& font = d.ctl().fonts.font_ex_small;
   int pictures = 0, set_apart = 0, numbers = 0;
   // The strip is 208.68 px wide either side of the middle when the text appears.
   const double paper_width = 2 * 208.68;

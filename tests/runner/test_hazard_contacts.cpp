@@ -48,7 +48,7 @@ TEST_P(LethalTouch, EndsTheRunWithItsHapticEffect) {
   h.frame();
   EXPECT_FALSE(h.runner_alive());
   EXPECT_EQ(h.room().count<runner::obj_player_die>(), 1);
-  EXPECT_EQ(h.ctl().deaths, 1);
+  EXPECT_EQ(h.ctl().run.deaths, 1);
   const auto& felt = h.haptics();
   EXPECT_NE(std::find(felt.begin(), felt.end(), c.haptic), felt.end());
   for (int other : {73, 94, 101}) {

@@ -32,7 +32,7 @@ class HazardWorld {
     w_ = std::make_unique<zh_test::GameWorld>(dir_.path(), cfg);
     select(character);
     w_->frames(10);  // settled on the start floor
-    w_->ctl().game_mode = runner::mode_run;
+    w_->ctl().screen.game_mode = runner::mode_run;
     if (still) hold_runner();
     w_->audio().clear_log();
   }
@@ -50,8 +50,8 @@ class HazardWorld {
   // Selects a roster character by identifier (for the rest of the room).
   void select(const std::string& id) {
     auto& g = w_->ctl();
-    for (std::size_t i = 0; i < g.c.size(); ++i)
-      if (g.c[i] == id) g.selected = static_cast<int>(i);
+    for (std::size_t i = 0; i < g.chars.c.size(); ++i)
+      if (g.chars.c[i] == id) g.chars.selected = static_cast<int>(i);
   }
 
   template <class T>

@@ -51,9 +51,9 @@ int corn_chips_among(HazardWorld& h, int floor_spikes) {
 
 TEST(CornChip, TheHotDogsCourseHidesAtMostOneInARoom) {
   HazardWorld h(true, "frankfurt");
-  EXPECT_EQ(h.ctl().corn, 0);
+  EXPECT_FALSE(h.ctl().effects.corn);
   EXPECT_EQ(corn_chips_among(h, 300), 1);
-  EXPECT_EQ(h.ctl().corn, 1);
+  EXPECT_TRUE(h.ctl().effects.corn);
   EXPECT_EQ(h.room().count<runner::obj_spike_2>(), 299);
 
   const runner::obj_cornchip_spike* chip = h.room().first<runner::obj_cornchip_spike>();
@@ -71,7 +71,7 @@ TEST(CornChip, NoOtherCharacterMeetsOne) {
   for (const char* who : {"zorbel", "pudding", "nyan"}) {
     HazardWorld h(true, who);
     EXPECT_EQ(corn_chips_among(h, 300), 0) << who;
-    EXPECT_EQ(h.ctl().corn, 0) << who;
+    EXPECT_FALSE(h.ctl().effects.corn) << who;
   }
 }
 
@@ -80,10 +80,10 @@ TEST(CornChip, AboutOneFloorSpikeInSevenIsTheChipWhileNoneHasBeenMade) {
   constexpr int kTrials = 1400;
   int chips = 0;
   for (int i = 0; i < kTrials; ++i) {
-    h.ctl().corn = 0;
+    h.ctl().effects.corn = false;
     auto& s = h.make<runner::obj_spike_2>(800, row_y(8));
     (void)s;
-    if (h.ctl().corn == 1) ++chips;
+    if (h.ctl().effects.corn) ++chips;
   }
   EXPECT_NEAR(chips, kTrials / 7.0, kTrials / 7.0 * 0.25);
 }

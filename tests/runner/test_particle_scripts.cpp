@@ -188,7 +188,7 @@ TEST(VideoCoins, APaidVideoThrowsItsCoinsFromTheViewsTopAndTheRoomEndFreesThem) 
   answer.set("curramount", 20);
   d.room().post_async(answer);
   d.w().frame();
-  const engine::ParticleHandle burst = d.ctl().Sname;
+  const engine::ParticleHandle burst = d.ctl().video.Sname;
   const auto info = d.particles().system(burst);
   ASSERT_TRUE(info.has_value());
   EXPECT_EQ(info->particles, 20);

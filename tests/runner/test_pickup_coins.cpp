@@ -76,7 +76,7 @@ TEST(Coins, ThePopBurstsOverTheCoinCounterAndIsGoneAtTheEndOfItsBurst) {
 
 TEST(Coins, ThePopFollowsTheCountAsItGrowsADigit) {
   HazardWorld h;
-  const auto& font = h.ctl().font_big;
+  const auto& font = h.ctl().fonts.font_big;
   const double nine = runner::coin_pop_x(h.room(), 9);
   const double ten = runner::coin_pop_x(h.room(), 10);
   EXPECT_DOUBLE_EQ(nine - ten, (font.width("10") - font.width("9")) * 4.0);

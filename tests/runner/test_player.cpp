@@ -128,15 +128,15 @@ TEST(Player, TheWorldStandsStillWhileTheRunnerIsBlocked) {
   s.run_to_wall();
   std::vector<double> before;
   s.w->room().each<runner::obj_move>([&](runner::obj_move& m) { before.push_back(m.x); });
-  const int clock = s.w->ctl().clock, step = s.w->ctl().step;
-  const double distance = s.w->ctl().distance;
+  const int clock = s.w->ctl().stream.clock, step = s.w->ctl().stream.step;
+  const double distance = s.w->ctl().run.distance;
   s.w->frames(20);
   std::vector<double> after;
   s.w->room().each<runner::obj_move>([&](runner::obj_move& m) { after.push_back(m.x); });
   EXPECT_EQ(before, after);
-  EXPECT_EQ(s.w->ctl().clock, clock);
-  EXPECT_EQ(s.w->ctl().step, step);
-  EXPECT_EQ(s.w->ctl().distance, distance);
+  EXPECT_EQ(s.w->ctl().stream.clock, clock);
+  EXPECT_EQ(s.w->ctl().stream.step, step);
+  EXPECT_EQ(s.w->ctl().run.distance, distance);
   // The gap to the wall was closed pixel by pixel: the runner touches it exactly.
   EXPECT_FALSE(
       s.w->room().place_meeting(s.p(), s.p().x, s.p().y, *engine::TypeRegistry::get().find("obj_tile_link")));

@@ -1,11 +1,15 @@
 // The two save files: what a first start writes, how a launch reads them, what a room
 // restart takes from the carrier instead, and how a damaged file is handled.
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <random>
 #include <sstream>
 
 #include "engine/data/list.h"
+#include "runner/init_game.h"
 #include "runner/roster.h"
+#include "runner/save_files.h"
 #include "runner/streaming.h"
 #include "runner_fixture.h"
 
@@ -58,7 +62,7 @@ TEST(SaveFiles, AFirstStartWritesBothFilesWithTheirFirstValues) {
   int locked = 0;
   for (const auto& ch : runner::kRoster) locked += c.number(ch.id) == 0 ? 1 : 0;
   EXPECT_EQ(locked, 39);
-  EXPECT_EQ(w.ctl().current_level, "level_480_480_999");
+  EXPECT_EQ(w.ctl().stream.current_level, "level_480_480_999");
 }
 
 TEST(SaveFiles, TheNextLaunchReadsWhatTheLastOneLeft) {
@@ -69,7 +73,7 @@ TEST(SaveFiles, TheNextLaunchReadsWhatTheLastOneLeft) {
   s.set("hi", 33);
   s.set("tut", 0);
   s.set("e", 608);
-  s.set("v", 3);
+  s.set("v", 1);  // a chunk the library holds
   ASSERT_TRUE(engine::ds::save_map(dir.path() / "settingdata.dat", s));
   auto c = engine::ds::load_map(dir.path() / "chardata.dat").map;
   c.set("c", 4);
@@ -78,9 +82,9 @@ TEST(SaveFiles, TheNextLaunchReadsWhatTheLastOneLeft) {
   GameWorld w(dir.path());
   EXPECT_EQ(w.host().road, runner::Game::Road::launch);
   EXPECT_EQ(w.room().score(), 57);
-  EXPECT_EQ(w.ctl().hi_score, 33);
-  EXPECT_EQ(w.ctl().selected, 4);
-  EXPECT_EQ(w.ctl().current_level, "level_480_608_3");
+  EXPECT_EQ(w.ctl().run.hi_score, 33);
+  EXPECT_EQ(w.ctl().chars.selected, 4);
+  EXPECT_EQ(w.ctl().stream.current_level, "level_480_608_1");
 }
 
 TEST(SaveFiles, ARoomRestartTakesItsValuesFromTheCarrierNotTheDisk) {
@@ -99,9 +103,9 @@ TEST(SaveFiles, ARoomRestartTakesItsValuesFromTheCarrierNotTheDisk) {
   w.frame();
   EXPECT_EQ(w.host().road, runner::Game::Road::room_restart);
   EXPECT_EQ(w.room().score(), 12);
-  EXPECT_EQ(w.ctl().hi_score, 40);
-  EXPECT_EQ(w.ctl().selected, 2);
-  EXPECT_NE(w.ctl().current_level, "level_480_480_999");
+  EXPECT_EQ(w.ctl().run.hi_score, 40);
+  EXPECT_EQ(w.ctl().chars.selected, 2);
+  EXPECT_NE(w.ctl().stream.current_level, "level_480_480_999");
 }
 
 TEST(SaveFiles, ADamagedFileIsMovedAsideAndOnlyItIsWrittenAfresh) {
@@ -168,14 +172,70 @@ TEST(SaveFiles, ValuesOutOfRangeReadAsTheirFirstStartValues) {
     ASSERT_TRUE(engine::ds::save_map(path, m));
     GameWorld w(dir.path());
     SCOPED_TRACE(bad.file + " " + bad.key);
-    EXPECT_EQ(w.ctl().selected, 0);
-    EXPECT_EQ(w.ctl().lock, 0);
+    EXPECT_EQ(w.ctl().chars.selected, 0);
+    EXPECT_EQ(w.ctl().display.lock, 0);
     EXPECT_GE(w.room().score(), 0);
-    EXPECT_GE(w.ctl().hi_score, 0);
-    EXPECT_TRUE(runner::parse_chunk_name(w.ctl().current_level).has_value());
+    EXPECT_GE(w.ctl().run.hi_score, 0);
+    EXPECT_TRUE(runner::parse_chunk_name(w.ctl().stream.current_level).has_value());
     if (bad.key == "e" || bad.key == "v") {
-      EXPECT_EQ(w.ctl().current_level, "level_480_480_999");
+      EXPECT_EQ(w.ctl().stream.current_level, "level_480_480_999");
     }
+  }
+}
+
+// Numbers far beyond any play, with a valid checksum: each reads as its first-start value,
+// never as a coin count the HUD cannot show or a payday of negative coins.
+TEST(SaveFiles, HugeAndNegativeNumbersReadAsTheirFirstStartValues) {
+  using Check = std::function<void(GameWorld&)>;
+  const Check no_coins = [](GameWorld& w) { EXPECT_EQ(w.room().score(), 0); };
+  const Check no_best = [](GameWorld& w) { EXPECT_EQ(w.ctl().run.hi_score, 0); };
+  const Check first_death = [](GameWorld& w) {
+    runner::ini_death(w.ctl());
+    EXPECT_EQ(w.settings().number("deaths"), 1);
+  };
+  const Check first_payday = [](GameWorld& w) {
+    const auto& range = runner::save::kFirstAmountRanges[0];
+    EXPECT_GE(w.cam()->pay_amount, range[0]);
+    EXPECT_LE(w.cam()->pay_amount, range[1]);
+  };
+  const Check video_in_a_minute = [](GameWorld& w) {
+    EXPECT_NEAR(w.cam()->video_cd, zh_test::kTestNow + 1.0 / 1440, 1e-9);
+  };
+  const Check pay_time_now = [](GameWorld& w) { EXPECT_EQ(w.cam()->pay_time, zh_test::kTestNow); };
+  const Check payday_tomorrow = [](GameWorld& w) {
+    EXPECT_NEAR(w.cam()->pay_date, zh_test::kTestNow + 1, 1e-9);
+  };
+  struct Case {
+    std::string key;
+    engine::ds::Value value;
+    Check check;
+  };
+  const double huge = std::numeric_limits<double>::max();
+  const std::vector<Case> cases = {
+      {"score", huge, no_coins},
+      {"score", 1e10, no_coins},
+      {"hi", 1e300, no_best},
+      {"deaths", 1e300, first_death},
+      {"ds", runner::save::amounts_text({-5, 110, 120, 140, 160}), first_payday},
+      {"ds", runner::save::amounts_text({1'000'000'000, 110, 120, 140, 160}), first_payday},
+      {"d", 1e300, video_in_a_minute},
+      {"d", -1e300, video_in_a_minute},
+      {"pt", -5, pay_time_now},
+      {"pd", 1e300, payday_tomorrow},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream label;
+    label << c.key << " = " << (c.value.is_text() ? c.value.text() : "") << c.value.number_or(0);
+    SCOPED_TRACE(label.str());
+    TempDir dir;
+    { GameWorld first(dir.path()); }
+    const auto path = dir.path() / "settingdata.dat";
+    auto m = engine::ds::load_map(path).map;
+    m.set("tut", 0);
+    m.set(c.key, c.value);
+    ASSERT_TRUE(engine::ds::save_map(path, m));
+    GameWorld w(dir.path());
+    c.check(w);
   }
 }
 

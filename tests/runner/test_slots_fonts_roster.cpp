@@ -18,7 +18,7 @@ TEST(SoundSlots, StartUpFillsFifteenDistinctSoundsAndLeavesTheMusicSlotEmpty) {
   GameWorld w(dir.path());
   std::set<const engine::Sound*> distinct;
   for (int slot = 0; slot < runner::kSoundSlots; ++slot) {
-    const engine::Sound* s = w.ctl().audio[static_cast<std::size_t>(slot)];
+    const engine::Sound* s = w.ctl().sounds.audio[static_cast<std::size_t>(slot)];
     if (slot == runner::sound_music) {
       EXPECT_EQ(s, nullptr);
     } else {
@@ -35,11 +35,11 @@ TEST(SoundSlots, AnOrdinaryCharacterRunsWithoutSlotsSevenToNineUntilTheNextRoom)
   GameWorld w(dir.path());
   w.tap();
   w.frames(3);
-  for (int slot : {7, 8, 9}) EXPECT_EQ(w.ctl().audio[static_cast<std::size_t>(slot)], nullptr) << slot;
-  EXPECT_NE(w.ctl().audio[runner::sound_jump], nullptr);
+  for (int slot : {7, 8, 9}) EXPECT_EQ(w.ctl().sounds.audio[static_cast<std::size_t>(slot)], nullptr) << slot;
+  EXPECT_NE(w.ctl().sounds.audio[runner::sound_jump], nullptr);
   w.room().restart_room();
   w.frame();
-  EXPECT_NE(w.ctl().audio[runner::sound_title_button], nullptr);
+  EXPECT_NE(w.ctl().sounds.audio[runner::sound_title_button], nullptr);
 }
 
 TEST(SoundSlots, AJumpPlaysItsSlotOnceAtPriorityTwo) {
@@ -58,7 +58,7 @@ TEST(SoundSlots, AJumpPlaysItsSlotOnceAtPriorityTwo) {
 TEST(Fonts, TheBigFontHasItsFiftyEightGlyphsInOrderAndTheSmallOnesStartAtSpace) {
   TempDir dir;
   GameWorld w(dir.path());
-  const auto& big = w.ctl().font_big;
+  const auto& big = w.ctl().fonts.font_big;
   const std::u32string map = engine::Font::decode_utf8(runner::kBigGlyphs);
   ASSERT_EQ(map.size(), 58u);
   for (std::size_t i = 0; i < map.size(); ++i) {
@@ -67,9 +67,9 @@ TEST(Fonts, TheBigFontHasItsFiftyEightGlyphsInOrderAndTheSmallOnesStartAtSpace) 
     EXPECT_EQ(g->frame, static_cast<int>(i));
   }
   for (char32_t missing : {U'a', U':', U'?', U'=', U'"'}) EXPECT_EQ(big.glyph(missing), nullptr);
-  EXPECT_EQ(w.ctl().font_ex_small.glyph(U' ')->frame, 0);
-  EXPECT_EQ(w.ctl().font_ex_small_w.glyph(U'A')->frame, 'A' - 32);
-  EXPECT_EQ(w.ctl().font_ex_small.glyph(U'=')->frame, '=' - 32);
+  EXPECT_EQ(w.ctl().fonts.font_ex_small.glyph(U' ')->frame, 0);
+  EXPECT_EQ(w.ctl().fonts.font_ex_small_w.glyph(U'A')->frame, 'A' - 32);
+  EXPECT_EQ(w.ctl().fonts.font_ex_small.glyph(U'=')->frame, '=' - 32);
 }
 
 TEST(Fonts, TheHudDrawsStarsAndCoinsWithTheirGlyphs) {
@@ -78,9 +78,9 @@ TEST(Fonts, TheHudDrawsStarsAndCoinsWithTheirGlyphs) {
   engine::RecordingCanvas canvas(true);
   w.room().set_canvas(&canvas);
   w.room().set_score(37);
-  w.ctl().hi_score = 250;
+  w.ctl().run.hi_score = 250;
   const auto r = runner::rank(250);
-  w.ctl().star = r.star;
+  w.ctl().run.star = r.star;
   w.frame();
   EXPECT_TRUE(canvas.drew_text("@37"));
   EXPECT_TRUE(canvas.drew_text(")250"));

@@ -59,9 +59,9 @@ struct StreamWorld {
   // Plays until `n` more forward emission points have passed.
   void emissions(int n) {
     while (n > 0) {
-      const int before = g().clock;
+      const int before = g().stream.clock;
       w->frame();
-      if (before == 0 && g().clock == 3) --n;
+      if (before == 0 && g().stream.clock == 3) --n;
     }
   }
 };
@@ -71,12 +71,12 @@ TEST(Streaming, EveryForwardEmissionFindsAColumnAtTheRecorder) {
   s.w->tap();
   s.w->frames(40);  // the start floor reaches only from x 0: let it pass the recorder
   for (int f = 0; f < 400; ++f) {
-    const int before = s.g().clock;
+    const int before = s.g().stream.clock;
     s.w->frame();
     // Every piece stays on the 8-pixel grid.
     s.w->room().each<runner::obj_move>(
         [](runner::obj_move& m) { ASSERT_EQ(std::fmod(m.x, 8.0), 0.0) << m.x; });
-    if (before == 0 && s.g().clock == 3) {
+    if (before == 0 && s.g().stream.clock == 3) {
       // The column at -128 was just read and removed; the next one stands at -96.
       bool next = false, further = false;
       s.w->room().each<runner::obj_dirt>([&](runner::obj_dirt& d) {
@@ -94,11 +94,11 @@ TEST(Streaming, EveryColumnIsBuiltAndRecordedOnceInOrder) {
   s.w->tap();
   std::vector<int> read;
   while (read.size() < 150) {
-    const int before = s.g().clock;
-    const auto held = s.g().back_list.size();
+    const int before = s.g().stream.clock;
+    const auto held = s.g().stream.back_list.size();
     s.w->frame();
-    if (before == 0 && s.g().clock == 3 && s.g().back_list.size() > held) {
-      const auto& items = s.g().back_list.items();
+    if (before == 0 && s.g().stream.clock == 3 && s.g().stream.back_list.size() > held) {
+      const auto& items = s.g().stream.back_list.items();
       std::array<chunks::Cell, chunks::kRows> cells{};
       for (int r = 1; r <= 30; ++r)
         cells[static_cast<std::size_t>(r)] =
@@ -123,11 +123,11 @@ TEST(Streaming, TheFifthForwardEmissionIsTheFirstMetre) {
   StreamWorld s(zh_test::library_of({numbered_chunk("level_480_480_1", 50)}));
   s.w->tap();
   s.emissions(4);
-  EXPECT_EQ(s.g().distance, 0);
+  EXPECT_EQ(s.g().run.distance, 0);
   s.emissions(1);
-  EXPECT_EQ(s.g().distance, 1);
+  EXPECT_EQ(s.g().run.distance, 1);
   s.emissions(495);
-  EXPECT_EQ(s.g().distance, 100);
+  EXPECT_EQ(s.g().run.distance, 100);
 }
 
 TEST(Streaming, TheHistoryReplaysItsTwoPagesInOrder) {
@@ -138,13 +138,13 @@ TEST(Streaming, TheHistoryReplaysItsTwoPagesInOrder) {
   // first chunk column read.
   std::vector<int> recorded;  // marker of each column read, in order
   while (recorded.size() < 40) {
-    const int before = s.g().clock;
-    const auto top = s.g().back_list.size();
+    const int before = s.g().stream.clock;
+    const auto top = s.g().stream.back_list.size();
     s.w->frame();
-    if (before == 0 && s.g().clock == 3) {
-      if (s.g().back_list.size() > top) {
+    if (before == 0 && s.g().stream.clock == 3) {
+      if (s.g().stream.back_list.size() > top) {
         std::array<chunks::Cell, chunks::kRows> cells{};
-        const auto& items = s.g().back_list.items();
+        const auto& items = s.g().stream.back_list.items();
         for (int r = 1; r <= 30; ++r)
           cells[static_cast<std::size_t>(r)] =
               static_cast<chunks::Cell>(items[items.size() - static_cast<std::size_t>(r)].number_or(0));
@@ -158,9 +158,9 @@ TEST(Streaming, TheHistoryReplaysItsTwoPagesInOrder) {
   s.w->player()->run_direction = -1;
   std::vector<int> replayed;
   for (int f = 0; f < 4 * 75; ++f) {
-    const int before = s.g().clock;
+    const int before = s.g().stream.clock;
     s.w->frame();
-    if (before == 3 && s.g().clock == 0) replayed.push_back(marker_of(s.g().creator_b));
+    if (before == 3 && s.g().stream.clock == 0) replayed.push_back(marker_of(s.g().stream.creator_b));
   }
   // R40..R33, R31..R9, R9 again, R8..R1.
   std::vector<int> expected;
@@ -177,15 +177,15 @@ TEST(Streaming, ATurnRightAfterAnEmissionRebuildsTheColumnJustRecorded) {
   StreamWorld s(zh_test::library_of({numbered_chunk("level_480_480_1", 60)}));
   s.w->tap();
   s.emissions(20);
-  const auto& items = s.g().back_list.items();
+  const auto& items = s.g().stream.back_list.items();
   std::array<chunks::Cell, chunks::kRows> last{};
   for (int r = 1; r <= 30; ++r)
     last[static_cast<std::size_t>(r)] =
         static_cast<chunks::Cell>(items[items.size() - static_cast<std::size_t>(r)].number_or(0));
   s.w->player()->run_direction = -1;
   s.w->frame();
-  EXPECT_EQ(s.g().clock, 0);
-  EXPECT_EQ(marker_of(s.g().creator_b), marker_of(last));
+  EXPECT_EQ(s.g().stream.clock, 0);
+  EXPECT_EQ(marker_of(s.g().stream.creator_b), marker_of(last));
   bool at_replay = false;
   s.w->room().each<runner::obj_dirt_2>(
       [&](runner::obj_dirt_2& d) { at_replay = at_replay || d.x == runner::kReplayX; });
@@ -198,19 +198,19 @@ TEST(Streaming, PastTheHistoryTheWorldStopsTheRunnerWalksAndOneForkComes) {
   s.emissions(10);
   s.w->player()->run_direction = -1;
   for (int f = 0; f < 4 * 20; ++f) s.w->frame();
-  ASSERT_TRUE(s.g().back_list.empty() && s.g().back_list_preload.empty());
+  ASSERT_TRUE(s.g().stream.back_list.empty() && s.g().stream.back_list_preload.empty());
   const double x0 = s.w->player()->x;
   std::vector<double> dirt_before;
   s.w->room().each<runner::obj_dirt>([&](runner::obj_dirt& d) { dirt_before.push_back(d.x); });
-  const int clock = s.g().clock, step = s.g().step;
+  const int clock = s.g().stream.clock, step = s.g().stream.step;
   s.w->frames(4);
   EXPECT_EQ(s.w->room().count<runner::obj_fork>(), 1);
   EXPECT_LT(s.w->player()->x, x0);
   std::vector<double> dirt_after;
   s.w->room().each<runner::obj_dirt>([&](runner::obj_dirt& d) { dirt_after.push_back(d.x); });
   EXPECT_EQ(dirt_before, dirt_after);  // the world stood still
-  EXPECT_EQ(s.g().clock, clock);
-  EXPECT_EQ(s.g().step, step);
+  EXPECT_EQ(s.g().stream.clock, clock);
+  EXPECT_EQ(s.g().stream.step, step);
   s.w->player()->run_direction = 1;
   s.w->frame();
   EXPECT_EQ(s.w->room().count<runner::obj_fork>(), 0);
@@ -231,9 +231,9 @@ TEST(Streaming, CoinsAreThinnedToAboutTwoInFiveOutsideTheTutorial) {
     s.w->tap();
     int coin_cells = 0, coins = 0;
     for (int e = 0; e < 400; ++e) {
-      const bool coin_due = s.g().creator[15] == 25;
+      const bool coin_due = s.g().stream.creator[15] == 25;
       s.emissions(1);
-      if (coin_due && s.g().step_backward == 0) {
+      if (coin_due && s.g().stream.step_backward == 0) {
         ++coin_cells;
         bool made = false;
         s.w->room().each(*coin, [&](engine::Instance& c) { made = made || c.x == s.w->room().width(); });
@@ -259,7 +259,7 @@ TEST(Streaming, TheChainNeverHoldsANameTwice) {
   cfg.library = &lib;
   GameWorld w(dir.path(), cfg);
   for (int room = 0; room < 5; ++room) {
-    const auto& list = w.ctl().level_list;
+    const auto& list = w.ctl().stream.level_list;
     std::set<std::string> names;
     int height = 480;
     for (const auto& v : list) {
@@ -284,7 +284,7 @@ TEST(Streaming, WhenEveryNameOfAHeightIsInTheChainTheEarliestIsTaken) {
   cfg.library = &lib;
   cfg.chain = {"level_480_480_1"};
   GameWorld w(dir.path(), cfg);
-  const auto& list = w.ctl().level_list;
+  const auto& list = w.ctl().stream.level_list;
   ASSERT_EQ(list.size(), 40u);
   EXPECT_EQ(list.at(1)->text(), "level_480_480_2");
   EXPECT_EQ(list.at(2)->text(), "level_480_480_1");
@@ -298,7 +298,7 @@ TEST(Streaming, AnEmptyLibraryNeitherCrashesNorHangs) {
   GameWorld w(dir.path(), cfg);
   w.tap();
   w.frames(600);
-  EXPECT_GT(w.ctl().distance, 20);
+  EXPECT_GT(w.ctl().run.distance, 20);
   EXPECT_NE(w.player(), nullptr);
 }
 
@@ -307,13 +307,13 @@ TEST(Streaming, APausedAppFreezesTheClockStepAndChain) {
   s.w->tap();
   s.emissions(12);
   s.w->frame();
-  const int clock = s.g().clock, step = s.g().step;
-  const std::string current = s.g().current_level;
+  const int clock = s.g().stream.clock, step = s.g().stream.step;
+  const std::string current = s.g().stream.current_level;
   s.w->fakes().platform.set_paused(true);
   s.w->frames(10);
-  EXPECT_EQ(s.g().clock, clock);
-  EXPECT_EQ(s.g().step, step);
-  EXPECT_EQ(s.g().current_level, current);
+  EXPECT_EQ(s.g().stream.clock, clock);
+  EXPECT_EQ(s.g().stream.step, step);
+  EXPECT_EQ(s.g().stream.current_level, current);
 }
 
 }  // namespace

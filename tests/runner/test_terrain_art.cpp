@@ -169,7 +169,7 @@ TEST(TerrainArt, CompanionsHaveTheirFrames) {
   EXPECT_LE(puff->frame_count(), 6);
   const engine::Sprite* bubble = art("s_nofi");
   ASSERT_NE(bubble, nullptr);
-  EXPECT_EQ(bubble->frame_count(), 2);
+  EXPECT_EQ(bubble->frame_count(), 4);
   for (const char* name : {"s_water_surface", "s_lava_surface"}) {
     const engine::Sprite* s = art(name);
     ASSERT_NE(s, nullptr) << name;

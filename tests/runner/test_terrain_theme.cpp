@@ -26,24 +26,24 @@ std::string shown(const engine::Instance& piece) {
 
 TEST(TerrainTheme, APieceMadeDuringTheSpookyThemeSwitchesAtItsFourthEndStep) {
   TerrainRoom t;
-  t.game().spook = 1;
+  t.game().effects.spook = true;
   obj_dirt_2& piece = t.make<obj_dirt_2>(320, row_y(10));
   const std::string own = shown(piece);
   for (int frame = 1; frame <= 3; ++frame) {
     t.frames(1);
     EXPECT_EQ(shown(piece), own) << "frame " << frame;
-    EXPECT_EQ(piece.spook, 0) << "frame " << frame;
+    EXPECT_FALSE(piece.spook) << "frame " << frame;
   }
   t.frames(1);
   EXPECT_EQ(shown(piece), own + "_spooky");
-  EXPECT_EQ(piece.spook, 1);
+  EXPECT_TRUE(piece.spook);
   ASSERT_NE(piece.s_i, nullptr);
   EXPECT_EQ(piece.s_i->name, own);
 }
 
 TEST(TerrainTheme, FillsLaidAfterTheSwitchUseTheSpookySheets) {
   TerrainRoom t;
-  t.game().spook = 1;
+  t.game().effects.spook = true;
   t.make<obj_dirt>(320, row_y(17));
   t.make<obj_dirt>(800, row_y(17));
   t.make<obj_stone>(320, row_y(21));
@@ -56,17 +56,17 @@ TEST(TerrainTheme, TheThemeFollowsTheControllerBothWays) {
   obj_dirt_2& piece = t.make<obj_dirt_2>(320, row_y(10));
   t.frames(4);
   const std::string own = shown(piece);
-  t.game().spook = 1;
+  t.game().effects.spook = true;
   t.frames(1);
   EXPECT_EQ(shown(piece), own + "_spooky");
-  t.game().spook = 0;
+  t.game().effects.spook = false;
   t.frames(1);
   EXPECT_EQ(shown(piece), own);
-  t.game().chis = 1;
+  t.game().effects.chis = true;
   t.frames(1);
   EXPECT_EQ(shown(piece), own + "_chis");
-  EXPECT_EQ(piece.chis, 1);
-  t.game().chis = 0;
+  EXPECT_TRUE(piece.chis);
+  t.game().effects.chis = false;
   t.frames(1);
   EXPECT_EQ(shown(piece), own);
 }
@@ -79,10 +79,10 @@ TEST(TerrainTheme, FestiveFormsOnlyForTheirSprites) {
   t.frames(3);
   const std::string wet_own = shown(wet);
   const std::string stone_own = shown(stone);
-  t.game().chis = 1;
+  t.game().effects.chis = true;
   t.frames(1);
   EXPECT_EQ(shown(wet), wet_own);
-  EXPECT_EQ(wet.chis, 1);
+  EXPECT_TRUE(wet.chis);
   EXPECT_EQ(shown(platform), "s_platform_chis");
   EXPECT_EQ(shown(stone), stone_own + "_chis");
 }
@@ -90,7 +90,7 @@ TEST(TerrainTheme, FestiveFormsOnlyForTheirSprites) {
 TEST(TerrainTheme, LiquidsTakeTheirSpookyForm) {
   TerrainRoom t;
   obj_lava& lava = t.make<obj_lava>(320, row_y(10));
-  t.game().spook = 1;
+  t.game().effects.spook = true;
   t.frames(4);
   EXPECT_EQ(shown(lava), "s_lava_surface_spooky");
 }
@@ -99,12 +99,12 @@ TEST(TerrainTheme, TheInsetIsExemptFromBothThemes) {
   TerrainRoom t;
   kind_block_b_inset_47& inset = t.make<kind_block_b_inset_47>(320, row_y(10));
   t.frames(3);
-  t.game().spook = 1;
+  t.game().effects.spook = true;
   t.frames(1);
   EXPECT_EQ(shown(inset), "s_block_inset");
-  EXPECT_EQ(inset.spook, 1);
-  t.game().spook = 0;
-  t.game().chis = 1;
+  EXPECT_TRUE(inset.spook);
+  t.game().effects.spook = false;
+  t.game().effects.chis = true;
   t.frames(1);
   EXPECT_EQ(shown(inset), "s_block_inset");
 }
@@ -115,12 +115,12 @@ TEST(TerrainTheme, APieceKeepsItsSpriteWhenNoThemedFormExists) {
   piece.sprite_index = t.room().assets().sprite("s_dot");
   ASSERT_NE(piece.sprite_index, nullptr);
   t.frames(3);
-  t.game().spook = 1;
+  t.game().effects.spook = true;
   t.frames(1);
   EXPECT_EQ(shown(piece), "s_dot");
-  EXPECT_EQ(piece.spook, 1);
-  t.game().spook = 0;
-  t.game().chis = 1;
+  EXPECT_TRUE(piece.spook);
+  t.game().effects.spook = false;
+  t.game().effects.chis = true;
   t.frames(1);
   EXPECT_EQ(shown(piece), "s_dot");
 }
@@ -129,11 +129,11 @@ TEST(TerrainTheme, NoControllerNoSwitch) {
   TerrainRoom t;
   obj_dirt_2& piece = t.make<obj_dirt_2>(320, row_y(10));
   const std::string own = shown(piece);
-  t.game().spook = 1;
+  t.game().effects.spook = true;
   t.room().destroy(t.game());
   t.frames(6);
   EXPECT_EQ(shown(piece), own);
-  EXPECT_EQ(piece.spook, 0);
+  EXPECT_FALSE(piece.spook);
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST(TilingFills, BlockOverASolidBacksTheSpaceBetween) {
 TEST(TilingFills, BlockFillTakesItsSpookySheets) {
   TerrainRoom t;
   obj_block_2& block = t.make<obj_block_2>(kX, row_y(5));
-  block.spook = 1;
+  block.spook = true;
   background_tile(block);
   expect_fill_tiles(t, kSolidFillDepth, "tiles_block_2_solid_spooky", false);
 }
@@ -216,7 +216,7 @@ TEST(TilingFills, BlockFillTakesItsSpookySheets) {
 TEST(TilingFills, InsetWithoutSheetsUsesThePlainSheetsInEveryTheme) {
   TerrainRoom t;
   kind_block_b_inset_47& inset = t.make<kind_block_b_inset_47>(kX, row_y(5));
-  inset.spook = 1;
+  inset.spook = true;
   background_tile(inset);
   expect_fill_tiles(t, kSolidFillDepth, "tiles_stone_solid", false);
   t.make<obj_dirt_2>(kX, row_y(7));
@@ -240,7 +240,7 @@ TEST(TilingFills, BackFillRunsDownToTheGround) {
   obj_stone_3& under = t.make<obj_stone_3>(kX, row_y(5));
   t.make<obj_stone_3>(kElsewhere, row_y(5));
   t.make<obj_dirt>(kX, row_y(11));
-  under.spook = 1;
+  under.spook = true;
   tile_back(under);
   EXPECT_EQ(column(t, kBackFillDepth), cells(row_y(5), row_y(11)));
   expect_fill_tiles(t, kBackFillDepth, "tiles_stone_back_spooky", true);
@@ -251,7 +251,7 @@ TEST(TilingFills, BackFillRunsDownToTheGround) {
 
 TEST(TilingFills, SolidFillTakesTheSpookySheetByThePiecesOwnCopy) {
   TerrainRoom t;
-  t.game().spook = 1;  // the controller's flag alone changes nothing
+  t.game().effects.spook = true;  // the controller's flag alone changes nothing
   obj_dirt& top = t.make<obj_dirt>(kX, row_y(17));
   t.make<obj_dirt>(kElsewhere, row_y(17));
   t.make<obj_stone>(kX, row_y(19));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "services/links/desktop_links.h"
@@ -39,7 +41,7 @@ TEST(IsWebUrl, OnlyPlainWebAddressesPass) {
 class DesktopLinksTest : public ::testing::Test {
  protected:
   Launcher recording_launcher() {
-    return [this](const std::vector<std::string>& argv) {
+    return [this](const std::vector<std::string>& argv, std::string&) {
       launches.push_back(argv);
       return true;
     };
@@ -81,7 +83,8 @@ TEST_F(DesktopLinksTest, AHeadlessRunOnlyRecords) {
 TEST(SpawnDetached, RunsTheProgramWithoutAShell) {
   services_test::TempDir dir;
   const auto made = dir.path() / "a b; touch c";
-  ASSERT_TRUE(spawn_detached({"touch", made.string()}));
+  std::string why;
+  ASSERT_TRUE(spawn_detached({"touch", made.string()}, why)) << why;
   // The program runs detached; wait for it, giving up after a generous while.
   for (int i = 0; i < 500 && !std::filesystem::exists(made); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -91,9 +94,48 @@ TEST(SpawnDetached, RunsTheProgramWithoutAShell) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "a"));
 }
 
-TEST(SpawnDetached, NothingToRunIsRefused) {
-  EXPECT_FALSE(spawn_detached({}));
-  EXPECT_FALSE(spawn_detached({""}));
+// A program that cannot be run is a failure the caller hears of, with the reason.
+TEST(SpawnDetached, WhatCannotRunIsAFailureWithItsReason) {
+  services_test::TempDir dir;
+  const auto not_executable = dir.path() / "opener";
+  std::ofstream(not_executable) << "#!/bin/sh\n";
+  struct Case {
+    std::vector<std::string> argv;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {{}, "no program"},
+      {{""}, "no program"},
+      {{"zh-no-such-opener-anywhere", "https://example.com"}, "No such file"},
+      {{(dir.path() / "missing").string()}, "No such file"},
+      {{not_executable.string()}, "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    EXPECT_FALSE(spawn_detached(c.argv, why)) << c.reason;
+    EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+  }
+}
+
+// Without an opener program on the PATH a link is not opened, and the player's log says so.
+TEST(DesktopLinksOpener, AMissingOpenerFailsTheOpenAndIsLogged) {
+  const char* old_path = std::getenv("PATH");
+  const std::string saved = old_path ? old_path : "";
+  services_test::TempDir empty;
+  ::setenv("PATH", empty.path().c_str(), 1);
+  CallLog calls;
+  DesktopLinks links{calls, false};
+  ::testing::internal::CaptureStderr();
+  const bool opened = links.open("https://example.com/zorbel-hop/support");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  if (old_path) {
+    ::setenv("PATH", saved.c_str(), 1);
+  } else {
+    ::unsetenv("PATH");
+  }
+  EXPECT_FALSE(opened);
+  EXPECT_NE(said.find("https://example.com/zorbel-hop/support"), std::string::npos) << said;
+  EXPECT_NE(said.find(DesktopLinks::opener_program()), std::string::npos) << said;
 }
 
 TEST(FakeLinks, RecordsTheWebAddressesOnly) {

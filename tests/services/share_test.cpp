@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "services/share/desktop_share.h"
 #include "services/share/fake_share.h"
@@ -96,6 +98,60 @@ TEST_F(DesktopShareTest, TheSharedTextNeverNamesAFile) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"outbox", "outbox/share_0001", "outbox/share_0001/picture.img",
                                              "outbox/share_0001/text.txt", "run me.sh"}));
+}
+
+// A share copies the game's own pictures only: nothing from outside the save folder,
+// whether named by a path that climbs out, an absolute path, or a link inside the folder.
+TEST(DesktopShareImages, OnlyPlainFilesInsideTheSaveFolderAreShared) {
+  services_test::TempDir root;
+  const fs::path saves = root.path() / "saves";
+  const fs::path outside = root.path() / "outside";
+  fs::create_directories(saves / "shots");
+  fs::create_directories(outside);
+  write_file(outside / "outside.txt", "secret");
+  write_file(saves / "screenshot.png", "own picture");
+  write_file(saves / "shots" / "older.png", "own older picture");
+  fs::create_symlink(outside / "outside.txt", saves / "link.png");
+  fs::create_symlink(outside, saves / "linked_folder");
+  std::error_code ec;
+  fs::create_hard_link(outside / "outside.txt", saves / "hard.png", ec);  // same file system: it works
+  struct Case {
+    std::string image;
+    std::string shared;  // what the copy holds, "" for none
+  };
+  const std::vector<Case> cases = {
+      {"screenshot.png", "own picture"},
+      {(saves / "screenshot.png").string(), "own picture"},
+      {"shots/../screenshot.png", "own picture"},
+      {"shots/older.png", "own older picture"},
+      {"../outside/outside.txt", ""},
+      {"../../../../../../../../etc/hostname", ""},
+      {(outside / "outside.txt").string(), ""},
+      {"/etc/hostname", ""},
+      {"link.png", ""},
+      {"linked_folder/outside.txt", ""},
+      {"hard.png", ""},
+      {"shots", ""},
+      {".", ""},
+      {"..", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.image);
+    CallLog calls;
+    DesktopShare share{calls, saves};
+    share.prepare();
+    share.add_text("look");
+    share.add_image(c.image);
+    share.launch();
+    ASSERT_FALSE(share.last_folder().empty());
+    std::vector<std::string> copies;
+    for (const auto& entry : fs::directory_iterator(share.last_folder())) {
+      if (entry.path().filename() != "text.txt") copies.push_back(read_file(entry.path()));
+    }
+    EXPECT_EQ(copies, c.shared.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shared});
+  }
+  EXPECT_EQ(read_file(outside / "outside.txt"), "secret");
 }
 
 TEST_F(DesktopShareTest, PrepareStartsAnEmptyShareAndClearsTheOutcome) {
