@@ -33,13 +33,14 @@ constexpr double kHalfCell = 16;
 constexpr double kBulletHalf = 8;  // stand-in until the game has its bullets
 constexpr int kLeaperTurns = 10;   // up, over the top and down again
 
-// The kinds whose touch costs the runner its life, by the game's own contact rules.
+// The kinds a chunk may place whose touch costs the runner its life, by the game's own
+// contact rules.
 std::vector<int> lethal_kinds() {
   std::vector<int> out;
   for (const runner::KindInfo& k : runner::kKinds) {
     const bool lethal = k.contact == runner::Contact::lethal_94 || k.contact == runner::Contact::lethal_101 ||
                         k.contact == runner::Contact::explode;
-    if (chunks::symbol_of_kind(k.kind) && lethal) out.push_back(k.kind);  // a kind chunks place
+    if (lethal && chunks::symbol_of_kind(k.kind)) out.push_back(k.kind);
   }
   return out;
 }

@@ -12,18 +12,21 @@ namespace {
 
 using chunks::Cell;
 
+// The variants whose 25 chunks the library holds so far.
+constexpr int kBuiltVariants[] = {1, 2, 3, 4};
+
 TEST(Library, TheCheckerFindsNothingWrong) {
   const chunks::LibraryCheck report = chunks::check_library();
   std::string errors;
   for (const auto& e : report.errors) errors += e.text() + "\n";
   EXPECT_TRUE(report.errors.empty()) << errors;
-  EXPECT_EQ(report.chunks, 51);
+  EXPECT_EQ(report.chunks, 1 + 25 * static_cast<int>(std::size(kBuiltVariants)));
 }
 
-TEST(Library, HoldsTheTutorialAndTheTwentyFiveChunksOfEachVariantBuilt) {
+TEST(Library, HoldsTheTutorialAndTheTwentyFiveChunksOfEveryBuiltVariant) {
   const auto& lib = chunks::game_library();
   std::set<std::string> expected = {std::string(chunks::kTutorialName)};
-  for (int variant : {1, 2})
+  for (int variant : kBuiltVariants)
     for (int start : chunks::kJointHeights)
       for (int end : chunks::kJointHeights)
         expected.insert("level_" + std::to_string(start) + "_" + std::to_string(end) + "_" +

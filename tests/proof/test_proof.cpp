@@ -16,6 +16,9 @@ namespace {
 
 using namespace proof;
 
+// The number of variants whose 25 chunks the library holds so far.
+constexpr std::size_t kBuiltVariants = 4;
+
 std::vector<std::string> library_names() {
   std::vector<std::string> out;
   for (const auto& f : chunks::library_files()) out.push_back(f.name);
@@ -46,9 +49,8 @@ TEST_P(StoredWitness, CrossesItsChunkFromEveryEntry) {
 // changed within its catalogue row until a forgiving crossing exists; then it leaves this
 // list, which the test keeps honest by failing on a listed chunk that has come up to it.
 const std::map<std::string, int> kStillTight = {
-    {"level_608_224_1", 1},
-    {"level_736_224_1", 1},
-    {"level_736_224_2", 1},
+    {"level_608_224_1", 1}, {"level_736_224_1", 1}, {"level_736_224_2", 1},
+    {"level_736_224_3", 1}, {"level_608_480_4", 1}, {"level_736_224_4", 1},
 };
 
 TEST_P(StoredWitness, ForgivesAPlayersTimingByItsTolerance) {
@@ -77,9 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Library, StoredWitness, ::testing::ValuesIn(library_nam
 
 TEST(Seams, EveryChunkRunsIntoEveryChunkThatMayFollowIt) {
   const auto seams = check_seams(game_shapes());
-  // 10 chunks (two variants) end at each height and 10 start there; the tutorial only starts
-  // runs, ending at 480
-  EXPECT_EQ(seams.size(), 510u);
+  // Each built variant ends 5 chunks at each height and starts 5 there; the tutorial only
+  // starts runs, into every chunk that starts at 480.
+  const std::size_t per_height = 5 * kBuiltVariants;
+  EXPECT_EQ(seams.size(), 5 * per_height * per_height + per_height);
   for (const auto& s : seams) EXPECT_TRUE(s.ok) << s.from << " -> " << s.to << ": " << s.why;
 }
 
