@@ -25,12 +25,7 @@ void obj_alarm::on_step() {
   if (!alive()) return;
   image_index = alarm_set;
   if (last == alarm_set) return;
-  services::Notifications& n = *runner::game(room()).services.notifications;
-  if (alarm_set == 1) {
-    if (const runner::obj_cam* cam = runner::carrier(room())) schedule_reminders(n, cam->pay_time);
-  } else {
-    cancel_reminders(n);
-  }
+  follow_alarm(*runner::game(room()).services.notifications, alarm_set == 1, runner::carrier(room()));
   last = alarm_set;
 }
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "runner/fonts.h"
+#include "runner/obj_cam.h"
 #include "runner/save_files.h"
 
 namespace frontend {
@@ -48,6 +49,14 @@ std::string countdown_text(double now, double pay_time) {
     }
   }
   return std::string(runner::kClockGlyph) + std::to_string(hours) + "H " + std::to_string(minutes) + "M";
+}
+
+void follow_alarm(services::Notifications& notifications, bool on, const runner::obj_cam* carrier) {
+  if (!on) {
+    cancel_reminders(notifications);
+  } else if (carrier) {
+    schedule_reminders(notifications, carrier->pay_time);
+  }
 }
 
 }  // namespace frontend

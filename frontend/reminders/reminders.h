@@ -8,6 +8,10 @@
 
 #include "services/notifications/notifications.h"
 
+namespace runner {
+class obj_cam;
+}
+
 namespace frontend {
 
 inline constexpr std::string_view kReminderTitle = "Piggy Bank!";
@@ -29,6 +33,10 @@ bool schedule_reminders(services::Notifications& notifications, double pay_time)
 
 // Cancels every scheduled notification tagged "piggybank"; the others stay.
 void cancel_reminders(services::Notifications& notifications);
+
+// Makes the reminders follow an alarm switch: scheduled from the carrier's pay time when it
+// is on (none without a carrier), cancelled when it is off.
+void follow_alarm(services::Notifications& notifications, bool on, const runner::obj_cam* carrier);
 
 // The countdown to the next piggy bank, "=" + hours + "H " + minutes + "M" ("=" is the
 // clock glyph of the small fonts); 0 hours 0 minutes once the pay time has passed. Both are

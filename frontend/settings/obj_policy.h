@@ -1,24 +1,17 @@
 #pragma once
-// PRIVACY POLICY: opens the maker's privacy policy in the browser, from the settings screen's bottom-left
-// corner.
+// PRIVACY POLICY: opens the maker's privacy policy in the browser, from the settings screen's
+// bottom-left corner.
 
-#include "frontend/three_part_button.h"
+#include "frontend/settings/corner_link.h"
+#include "services/build_settings.h"
 
 namespace frontend {
 
-class obj_policy : public ThreePartButton {
+class obj_policy : public CornerLink {
  public:
   static constexpr std::string_view kTypeName = "obj_policy";
   using Parent = ThreePartButton;
-  obj_policy() : ThreePartButton("PRIVACY POLICY") {}
-
-  void on_create() override;
-  void on_press() override;
-  void on_release() override;
-  void on_global_release() override;
-
- protected:
-  void place_after_draw(double w) override;
+  obj_policy() : CornerLink("PRIVACY POLICY", services::build_settings::kPrivacyPolicyPage, Corner::left) {}
 };
 
 }  // namespace frontend
