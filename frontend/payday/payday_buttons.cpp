@@ -1,6 +1,6 @@
 #include "frontend/payday/payday_buttons.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "frontend/payday/obj_payday.h"
 #include "frontend/reel/obj_spin2win.h"
@@ -29,60 +29,18 @@ void obj_pig::on_step() {
   obj_payday* screen = r.first<obj_payday>();
   if (!screen) return;
   const double cx = screen->x, cy = screen->y;
-  switch (a) {
-    case 0:
-      x = cx - kPigSide;
-      y = cy;
-      if (image_index >= 2) image_index = 0;
-      p = static_cast<int>(std::floor(image_index)) == 1 ? kPigBob : 0;
-      break;
-    case 1:
-      p = 0;
-      image_angle += (kPigUpright - image_angle) * kPigTurnEase;
-      if (image_angle > 90) x = cx + kPigSide;
-      if (image_angle < kPigPoursFrom) {
-        image_index = 2;
-        image_speed = 0;
-        break;
-      }
-      if (shaking <= -1) break;
-      if (s == 0) {
-        y += (cy + kPigDrop - y) * kPigTurnEase;
-        if (y > kPaydayPourBelow) s = 1;
-      } else if (s == 1) {
-        --shaking;
-        // The coins poured here are saved with the claim, once the pig is empty: a game
-        // left before that finds the same piggy bank ready again.
-        pour(false);
-        s = 2;
-      } else {
-        y += (cy - y) * kPigTurnEase;
-        if (y < cy + 1) {
-          if (shaking > 0) {
-            s = 0;
-          } else {
-            a = 2;
-            end_latest_burst();
-          }
-        }
-      }
-      break;
-    default: {
-      image_angle += (0 - image_angle) * kPigTurnEase;
-      if (image_angle < 90) x = cx - kPigSide;
-      if (image_angle < 1) {
-        if (b == 0) {
-          if (const auto& toast = runner::game(r).front_end.toast_added) toast(r, p_s);
-          b = 1;
-        }
-        const ViewTerms v = view_terms(r);
-        y += (v.H + kPigLeaveBelow - y) * kPigEase;
-        screen->a = 1;
-        if (y > v.H + kPigGoneBelow) r.destroy(*this);
-      }
-      break;
-    }
+  if (a == 0) {
+    stand_at(cx);
+    y = cy;
+    return;
   }
+  // The coins poured here are saved with the claim, once the pig is empty: a game left
+  // before that finds the same piggy bank ready again.
+  step_flipped(cx, cy, kPaydayPourBelow, view_terms(r).H, false);
+}
+
+void obj_pig::leaving() {
+  if (obj_payday* screen = room().first<obj_payday>()) screen->a = 1;
 }
 
 obj_flip::obj_flip()

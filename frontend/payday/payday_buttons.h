@@ -18,6 +18,9 @@ class obj_pig : public PouringPig {
 
   void on_create() override;
   void on_step() override;
+
+ protected:
+  void leaving() override;
 };
 
 class obj_flip : public Button {

@@ -1,6 +1,7 @@
 #include "frontend/reel/obj_pig_slot.h"
 
 #include <cmath>
+#include <limits>
 
 #include "frontend/reel/obj_spin2win.h"
 #include "frontend/reel/reel_buttons.h"
@@ -95,6 +96,57 @@ void PouringPig::on_draw(engine::Canvas& canvas) {
   canvas.draw_text(x, y + p, std::string(runner::kCoinGlyph) + std::to_string(p_a), style);
 }
 
+void PouringPig::stand_at(double cx) {
+  x = cx - kPigSide;
+  if (image_index >= 2) image_index = 0;
+  p = static_cast<int>(std::floor(image_index)) == 1 ? kPigBob : 0;
+}
+
+void PouringPig::step_flipped(double cx, double cy, double pour_below, double bottom, bool save) {
+  engine::Room& r = room();
+  if (a == 1) {
+    p = 0;
+    image_angle += (kPigUpright - image_angle) * kPigTurnEase;
+    if (image_angle > 90) x = cx + kPigSide;
+    if (image_angle < kPigPoursFrom) {
+      image_index = 2;
+      image_speed = 0;
+      return;
+    }
+    if (shaking <= -1) return;
+    if (s == 0) {
+      y += (cy + kPigDrop - y) * kPigTurnEase;
+      if (y > pour_below) s = 1;
+    } else if (s == 1) {
+      --shaking;
+      pour(save);
+      s = 2;
+    } else {
+      y += (cy - y) * kPigTurnEase;
+      if (y < cy + 1) {
+        if (shaking > 0) {
+          s = 0;
+        } else {
+          a = 2;
+          end_latest_burst();
+        }
+      }
+    }
+    return;
+  }
+  image_angle += (0 - image_angle) * kPigTurnEase;
+  if (image_angle < 90) x = cx - kPigSide;
+  if (image_angle < 1) {
+    if (b == 0) {
+      if (const auto& toast = runner::game(r).front_end.toast_added) toast(r, p_s);
+      b = 1;
+    }
+    y += (bottom + kPigLeaveBelow - y) * kPigEase;
+    leaving();
+    if (y > bottom + kPigGoneBelow) r.destroy(*this);
+  }
+}
+
 void obj_pig_slot::on_create() {
   const obj_spin2win* reel = reel_of(room());
   const int tier = reel ? reel->pig_i : 0;
@@ -109,60 +161,20 @@ void obj_pig_slot::on_step() {
   obj_spin2win* reel = reel_of(r);
   if (!reel) return;
   const double rx = reel->x, ry = reel->y;
-  switch (a) {
-    case 0: {
-      x = rx - kPigSide;
-      y += (ry - y) * kPigEase;
-      if (image_index >= 2) image_index = 0;
-      p = static_cast<int>(std::floor(image_index)) == 1 ? kPigBob : 0;
-      if (std::abs(y - ry) < 1) a = 1;
-      break;
-    }
-    case 1: {
-      p = 0;
-      image_angle += (kPigUpright - image_angle) * kPigTurnEase;
-      if (image_angle > 90) x = rx + kPigSide;
-      if (image_angle < kPigPoursFrom) {
-        image_index = 2;
-        image_speed = 0;
-        break;
-      }
-      if (s == 0) {
-        y += (ry + kPigDrop - y) * kPigTurnEase;
-        s = 1;
-      } else if (s == 1) {
-        pour(true);
-        --shaking;
-        s = 2;
-      } else {
-        y += (ry - y) * kPigTurnEase;
-        if (std::abs(y - ry) < 1) {
-          if (shaking > 0) {
-            s = 0;
-          } else {
-            a = 2;
-            end_latest_burst();
-          }
-        }
-      }
-      break;
-    }
-    default: {
-      image_angle += (0 - image_angle) * kPigTurnEase;
-      if (image_angle < 90) x = rx - kPigSide;
-      if (image_angle < 1) {
-        if (b == 0) {
-          if (const auto& toast = runner::game(r).front_end.toast_added) toast(r, p_s);
-          b = 1;
-        }
-        const ViewTerms v = view_terms(r);
-        y += (v.T + v.H + kPigLeaveBelow - y) * kPigEase;
-        reel->flip = 2;
-        reel->pig = 0;
-        if (y > v.T + v.H + kPigGoneBelow) r.destroy(*this);
-      }
-      break;
-    }
+  if (a == 0) {
+    stand_at(rx);
+    y += (ry - y) * kPigEase;
+    if (std::abs(y - ry) < 1) a = 1;
+    return;
+  }
+  const ViewTerms v = view_terms(r);
+  step_flipped(rx, ry, std::numeric_limits<double>::lowest(), v.T + v.H, true);
+}
+
+void obj_pig_slot::leaving() {
+  if (obj_spin2win* reel = reel_of(room())) {
+    reel->flip = 2;
+    reel->pig = 0;
   }
 }
 

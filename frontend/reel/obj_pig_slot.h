@@ -65,6 +65,14 @@ class PouringPig : public engine::Instance {
   void fill(int coins, engine::Color tint);
   // One pour at its place; `save` keeps the coins at once.
   void pour(bool save);
+  // Upright at rest left of `cx`, bobbing its counter.
+  void stand_at(double cx);
+  // A frame of the pig once flipped, around its rest point (cx, cy): it turns over, shakes
+  // down (pouring only once below `pour_below`) and back up five times, turns upright again,
+  // hands its amount to the toast banner and drops away below `bottom`. `save` keeps each
+  // pour at once. While it drops away, `leaving()` tells its screen.
+  void step_flipped(double cx, double cy, double pour_below, double bottom, bool save);
+  virtual void leaving() {}
   // The latest burst's coins vanish when the pig turns back.
   void end_latest_burst();
   void free_old_bursts(bool all);
@@ -88,6 +96,9 @@ class obj_pig_slot : public PouringPig {
 
   void on_create() override;
   void on_step() override;
+
+ protected:
+  void leaving() override;
 };
 
 }  // namespace frontend

@@ -7,13 +7,7 @@ set -euo pipefail
 game=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat >"$work/in.txt" <<'SCRIPT'
-10 press 50% 50%
-11 release 50% 50%
-145 key-down space
-170 key-up space
-175 key-down space
-195 key-up space
+{ cat "$(dirname "$0")/first_death.script"; cat <<'SCRIPT'; } >"$work/in.txt"
 400 press 81.8% 83.8%   # the reward button, on its line
 401 release 81.8% 83.8%
 600 press 50% 50%       # flips the pig

@@ -6,13 +6,10 @@ set -euo pipefail
 game=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-die='10 press 50% 50%
-11 release 50% 50%
-145 key-down space
-170 key-up space
-175 key-down space
-195 key-up space'
-printf '%s\n400 press 81.8%% 83.8%%\n401 release 81.8%% 83.8%%\n600 press 50%% 50%%\n601 release 50%% 50%%\n' "$die" >"$work/in.txt"
+{
+  cat "$(dirname "$0")/first_death.script"
+  printf '400 press 81.8%% 83.8%%\n401 release 81.8%% 83.8%%\n600 press 50%% 50%%\n601 release 50%% 50%%\n'
+} >"$work/in.txt"
 "$game" --headless --frames 900 --workdir "$work/paid" --input "$work/in.txt" --seed 1 \
   --now 2026-01-31T12:00:00Z --dump "$work/d.json" >/dev/null
 field() { python3 -c "import json,sys; print(json.load(open(sys.argv[1]))['files'][sys.argv[2]].get(sys.argv[3], 'missing'))" "$@"; }

@@ -6,15 +6,7 @@ set -euo pipefail
 game=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat >"$work/in.txt" <<'SCRIPT'
-10 press 50% 50%
-11 release 50% 50%
-145 key-down space
-170 key-up space
-175 key-down space
-195 key-up space
-SCRIPT
-"$game" --headless --frames 330 --workdir "$work/w" --input "$work/in.txt" --seed 1 --now 2026-01-31T12:00:00Z \
+"$game" --headless --frames 330 --workdir "$work/w" --input "$(dirname "$0")/first_death.script" --seed 1 --now 2026-01-31T12:00:00Z \
   --trace "$work/t.jsonl" --dump "$work/d.json"
 touch_line=$(grep -n '"haptics": \[94\]' "$work/t.jsonl" | head -n 1 | cut -d: -f1)
 [[ -n "$touch_line" ]] || { echo "FAIL: the runner never touched a spike"; exit 1; }
