@@ -144,6 +144,9 @@ int GameApp::finish() {
       report_failure("--shot " + std::to_string(shot.frame) + ":" + shot.file.string() +
                      ": the run ended at frame " + std::to_string(frame_) + ", before it");
   }
+  // Every save of the run is on disk before the run's files are closed and the game exits;
+  // one that failed was said on standard error as it failed.
+  host_->saves.flush();
   std::string why;
   if (trace_.is_open() && !trace_.close(why)) report_failure("--trace: " + why);
   if (dump_.is_open()) {

@@ -37,6 +37,7 @@ struct BenchGame {
   }
   ~BenchGame() {
     room.reset();
+    host.reset();  // its saves land before the folder goes
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }

@@ -11,6 +11,7 @@
 
 #include "chunks/chunk.h"
 #include "engine/core/room.h"
+#include "engine/data/store_writer.h"
 #include "services/services.h"
 
 namespace runner {
@@ -61,6 +62,8 @@ class Game : public engine::RoomHost {
   // Paths of the two save files, set at every room start.
   std::filesystem::path game_file;
   std::filesystem::path char_file;
+  // Writes the game's saves behind its frames; a game that ends has written them all.
+  engine::ds::StoreWriter saves;
   // The view is portrait (else landscape); written only by the controller.
   bool port = true;
   // The rewarded-video service's application and results-screen zone.

@@ -91,8 +91,8 @@ void init_game(obj_game& g) {
     // A missing or unreadable file is rebuilt on its own; the other keeps its progress.
     const double now = room.clock().now();
     const auto settings_state =
-        save::ensure(host.game_file, [&] { return save::first_start_settings(now, room.rng()); });
-    const auto char_state = save::ensure(host.char_file, save::first_start_characters);
+        save::ensure(host.saves, host.game_file, [&] { return save::first_start_settings(now, room.rng()); });
+    const auto char_state = save::ensure(host.saves, host.char_file, save::first_start_characters);
     const bool fresh = settings_state != save::FileState::kept || char_state != save::FileState::kept;
     host.road = fresh ? Game::Road::first_start : Game::Road::launch;
 
@@ -104,7 +104,7 @@ void init_game(obj_game& g) {
     }
     chars.set(roster.c[0], 1);  // the default character is always owned
     g.chars.selected = save::read_int(chars, save::key::selected, 0, roster.c_length - 1, 0);
-    save::store(host.char_file, chars);
+    save::store(host.saves, host.char_file, chars);
 
     const engine::ds::Map settings = save::load_settings(host.game_file, now, room.rng());
     room.set_score(save::read_count(settings, save::key::score));
@@ -123,7 +123,7 @@ void ini_score(obj_game& g) {
   Game& host = game(room);
   engine::ds::Map m = save::load_settings(host.game_file, room.clock().now(), room.rng());
   m.set(save::key::score, room.score());
-  save::store(host.game_file, m);
+  save::store(host.saves, host.game_file, m);
   if (obj_cam* cam = carrier(room)) cam->s = room.score();
 }
 
@@ -177,7 +177,7 @@ void ini_death(obj_game& g) {
       cam->tut = 1;
     }
   }
-  save::store(host.game_file, m);
+  save::store(host.saves, host.game_file, m);
 
   if (can_post) {
     static constexpr std::array<std::pair<std::string_view, double>, 4> kDistanceAchievements = {

@@ -100,7 +100,7 @@ void obj_cam::on_room_start() {
     }
     pay_amount = (*amounts)[static_cast<std::size_t>(pay_dn)];
   }
-  save::store(host.game_file, m);
+  save::store(host.saves, host.game_file, m);
 }
 
 void obj_cam::on_room_end() {

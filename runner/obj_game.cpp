@@ -233,7 +233,7 @@ void obj_game::on_async(const engine::ds::Map& answer) {
     m.set(save::key::video_date, cam->video_cd);
   }
   m.set(save::key::score, r.score());
-  save::store(host.game_file, m);
+  save::store(host.saves, host.game_file, m);
   if (host.front_end.reward_choose_again) host.front_end.reward_choose_again(r);
   video.svideo = true;
 }

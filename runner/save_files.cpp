@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <system_error>
 
 #include "engine/data/list.h"
 #include "engine/data/store.h"
@@ -84,14 +85,14 @@ Map first_start_characters() {
   return m;
 }
 
-FileState ensure(const std::filesystem::path& path, const FreshMap& fresh) {
+FileState ensure(engine::ds::StoreWriter& writer, const std::filesystem::path& path, const FreshMap& fresh) {
   // Saves of an earlier process that ended before their rename left these behind.
   engine::ds::remove_stale_temporaries(path);
   auto loaded = engine::ds::load_map(path);
   if (loaded.ok()) return FileState::kept;
   const bool was_there = loaded.status == engine::ds::LoadStatus::corrupt;
   if (was_there) engine::ds::move_aside(path);
-  store(path, fresh());
+  store(writer, path, fresh());
   return was_there ? FileState::replaced : FileState::created;
 }
 
@@ -110,15 +111,21 @@ Map load_characters(const std::filesystem::path& path) {
   return load(path, first_start_characters);
 }
 
-bool store(const std::filesystem::path& path, const Map& m) {
-  std::string why;
-  for (int attempt = 1; attempt <= kSaveAttempts; ++attempt) {
-    if (engine::ds::save_map(path, m, &why)) return true;
+void store(engine::ds::StoreWriter& writer, const std::filesystem::path& path, const Map& m) {
+  writer.save(path, m, kSaveAttempts, [](const engine::ds::SaveFailure& f) {
     // A lost save is never silent.
-    std::cerr << "zorbel_hop: " << path.string() << " was not saved (" << why << ")"
-              << (attempt < kSaveAttempts ? "; trying again" : "") << "\n";
-  }
-  return false;
+    // One write, so a line said on the writer's thread never mixes with another.
+    std::cerr << ("zorbel_hop: " + f.path.string() + " was not saved (" + f.why + ")" +
+                  (f.retrying ? "; trying again" : "") + "\n");
+  });
+}
+
+bool remove(const std::filesystem::path& path, std::string& error) {
+  engine::ds::forget_unwritten(path);
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  if (ec) error = ec.message();
+  return !ec;
 }
 
 bool has_count(const Map& m, std::string_view key) {

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "chunks/chunk.h"
 #include "engine/data/map.h"
+#include "engine/data/store_writer.h"
 #include "engine/random/random.h"
 
 namespace runner::save {
@@ -47,17 +49,21 @@ enum class FileState { kept, created, replaced };
 // file's draws its piggy-bank amounts from the gameplay generator.
 using FreshMap = std::function<engine::ds::Map()>;
 // Makes sure a readable file stands at `path`, writing `fresh()` when it is missing and
-// moving an unreadable one aside before writing `fresh()`.
-FileState ensure(const std::filesystem::path& path, const FreshMap& fresh);
+// moving an unreadable one aside before writing `fresh()` (through `writer`).
+FileState ensure(engine::ds::StoreWriter& writer, const std::filesystem::path& path, const FreshMap& fresh);
 // Loads a file for a change. A file that cannot be read is moved aside and `fresh()` is used
 // in its place, so the change that follows still lands.
 engine::ds::Map load(const std::filesystem::path& path, const FreshMap& fresh);
 // The two files loaded for a change, with their first-start contents as the fallback.
 engine::ds::Map load_settings(const std::filesystem::path& path, double now, engine::Random& rng);
 engine::ds::Map load_characters(const std::filesystem::path& path);
-// Saves, trying once more when a save fails; each failure is said on standard error. False
-// when the file could not be written (the old one then stands).
-bool store(const std::filesystem::path& path, const engine::ds::Map& m);
+// Saves without waiting for the disk: `writer` writes the file on its own thread, trying once
+// more when a save fails, and each failure is said on standard error (the old file then
+// stands). Every load sees the new contents from now on.
+void store(engine::ds::StoreWriter& writer, const std::filesystem::path& path, const engine::ds::Map& m);
+// Deletes a save file, and any save of it still on its way. False with the reason in `error`
+// when something is left at `path`.
+bool remove(const std::filesystem::path& path, std::string& error);
 
 // Checked readers: a value that is missing, not a number or out of range reads as its
 // first-start value.

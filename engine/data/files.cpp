@@ -2,11 +2,14 @@
 
 #include <system_error>
 
+#include "engine/data/store_writer.h"
+
 namespace engine::ds {
 
 namespace fs = std::filesystem;
 
 bool file_exists(const fs::path& path) noexcept {
+  if (unwritten_text(path)) return true;
   std::error_code ec;
   auto st = fs::status(path, ec);
   if (ec) return false;
@@ -14,6 +17,8 @@ bool file_exists(const fs::path& path) noexcept {
 }
 
 bool file_delete(const fs::path& path) noexcept {
+  // A queued save would bring the file back.
+  forget_unwritten(path);
   std::error_code ec;
   // symlink_status: a link is removed itself, never the file it points to.
   auto st = fs::symlink_status(path, ec);

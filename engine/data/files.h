@@ -1,6 +1,7 @@
 #pragma once
 // Plain file checks for the save files. Neither ever throws: a file system error reads as
-// "not there" or "not deleted".
+// "not there" or "not deleted". Both count a save still on its way to the disk
+// (store_writer.h): such a file exists, and deleting it drops the save.
 
 #include <filesystem>
 

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "engine/data/codec.h"
+#include "engine/data/store_writer.h"
 
 namespace engine::ds {
 
@@ -221,6 +222,12 @@ LoadResult read_map_text(std::string_view text) {
 }
 
 LoadResult load_map(const fs::path& path) {
+  // A save that is still on its way to the disk is what the file holds from now on.
+  if (std::optional<std::string> queued = unwritten_text(path)) {
+    LoadResult r = read_map_text(*queued);
+    if (!r.ok()) r.message = path.string() + ": " + r.message;
+    return r;
+  }
   std::error_code ec;
   auto st = fs::status(path, ec);
   if (st.type() == fs::file_type::not_found) {
@@ -238,7 +245,12 @@ LoadResult load_map(const fs::path& path) {
 }
 
 bool save_map(const fs::path& path, const Map& map, std::string* error) {
-  const std::string text = write_map_text(map);
+  // An older save still queued must not land over this one.
+  forget_unwritten(path);
+  return write_map_file(path, write_map_text(map), error);
+}
+
+bool write_map_file(const fs::path& path, std::string_view text, std::string* error) {
   fs::path tmp;
   int fd = create_temporary(path, tmp);
   if (fd < 0) {
@@ -264,6 +276,9 @@ bool save_map(const fs::path& path, const Map& map, std::string* error) {
 }
 
 int remove_stale_temporaries(const fs::path& path) {
+  // A writer's temporary is unlocked for a moment after it is made: none may be in the
+  // making while the leftovers are told apart.
+  settle_unwritten(path);
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   const std::string prefix = path.filename().string() + std::string(kTempMark);
   std::error_code ec;
@@ -287,6 +302,7 @@ int remove_stale_temporaries(const fs::path& path) {
 }
 
 fs::path move_aside(const fs::path& path) {
+  forget_unwritten(path);
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(path, ec))) return {};
   for (int n = 1; n <= kMaxAsideNames; ++n) {

@@ -84,7 +84,8 @@ void obj_payday::claim() {
     cam->pay_dn = 0;
   }
   // The coins poured and the next schedule land together, in one save.
-  runner::save::store(runner::game(r).game_file, sett);
+  runner::Game& host = runner::game(r);
+  runner::save::store(host.saves, host.game_file, sett);
   cam->s = r.score();
   const ViewTerms v = view_terms(r);
   if (obj_continue* cont = r.create<obj_continue>(v.CX, v.B + kBelowView)) {

@@ -33,7 +33,8 @@ void btn_cha_pick::act() {
   runner::obj_game* g = runner::controller(r);
   if (!g || is_locked(*g, g->chars.selected)) return;
   g->picker.cha.set("c", g->chars.selected);
-  runner::save::store(runner::game(r).char_file, g->picker.cha);
+  runner::Game& host = runner::game(r);
+  runner::save::store(host.saves, host.char_file, g->picker.cha);
   g->screen.game_mode = runner::mode_title;
   g->picker.chaa = false;
   r.each<obj_swipe_menu>([&r](obj_swipe_menu& menu) { r.destroy(menu); });

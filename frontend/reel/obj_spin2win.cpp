@@ -89,7 +89,7 @@ void obj_spin2win::spin_start() {
   engine::ds::Map sett = runner::save::load_settings(host.game_file, rm.clock().now(), rm.rng());
   const int k = static_cast<int>(runner::save::read_count(sett, "spin"));
   sett.set("spin", k + 1);
-  runner::save::store(host.game_file, sett);
+  runner::save::store(host.saves, host.game_file, sett);
 
   if (k > 0) {
     int n = std::min(k, kMostPiggies);
@@ -185,7 +185,8 @@ void obj_spin2win::win_character() {
   if (runner::obj_cam* cam = runner::carrier(rm)) cam->c = i;
   cha.set("c", i);
   cha.set(id, 1);
-  runner::save::store(runner::game(rm).char_file, cha);
+  runner::Game& host = runner::game(rm);
+  runner::save::store(host.saves, host.char_file, cha);
   runner::charater_names(id, name);
   services::Achievements& ach = *runner::game(rm).services.achievements;
   if (ach.available()) {

@@ -32,7 +32,8 @@ void obj_alarm::on_step() {
 void obj_alarm::act() {
   alarm_set = 1 - alarm_set;
   sett.set("alarm", alarm_set);
-  runner::save::store(runner::game(room()).game_file, sett);
+  runner::Game& host = runner::game(room());
+  runner::save::store(host.saves, host.game_file, sett);
 }
 
 void obj_alarm::on_draw(engine::Canvas& canvas) {

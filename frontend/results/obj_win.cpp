@@ -183,7 +183,7 @@ void obj_win::ask_rating() {
     host.services.links->open(services::build_settings::store_page(g ? g->display.os : services::kOsDesktop));
     engine::ds::Map sett = runner::save::load_settings(host.game_file, r.clock().now(), r.rng());
     sett.set("rate", 1);
-    runner::save::store(host.game_file, sett);
+    runner::save::store(host.saves, host.game_file, sett);
     if (runner::obj_cam* cam = runner::carrier(r)) cam->rate = 1;
   }
   change = 0;

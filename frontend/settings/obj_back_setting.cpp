@@ -45,7 +45,8 @@ void obj_back_setting::act() {
   r.each<obj_policy>(remove);
   r.each<obj_support>(remove);
   r.each<obj_settings>([&r](obj_settings& panel) {
-    runner::save::store(runner::game(r).game_file, panel.sett);
+    runner::Game& host = runner::game(r);
+    runner::save::store(host.saves, host.game_file, panel.sett);
     r.destroy(panel);
   });
   if (r.count<btn_charater>() == 0) bring_back_title(r, TitleReturn::from_settings);

@@ -1,7 +1,7 @@
 #include "frontend/settings/obj_retore.h"
 
 #include <iostream>
-#include <system_error>
+#include <string>
 
 #include "frontend/reminders/reminders.h"
 #include "frontend/settings/obj_mute.h"
@@ -26,9 +26,9 @@ void restore_everything(engine::Room& room) {
   // Each removal is whole: a game ended between the two finds one file gone, which the
   // start-up writes afresh, and never a file half-written.
   for (const auto& path : {host.game_file, host.char_file}) {
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    if (ec) std::cerr << "zorbel_hop: " << path.string() << " was not removed (" << ec.message() << ")\n";
+    std::string why;
+    if (!runner::save::remove(path, why))
+      std::cerr << "zorbel_hop: " << path.string() << " was not removed (" << why << ")\n";
   }
   room.each<runner::obj_cam>([&room](runner::obj_cam& cam) { room.destroy(cam); });
   // SOUND sets the gain every step; it must not undo the fresh start's gain before the

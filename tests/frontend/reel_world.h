@@ -26,11 +26,11 @@ class ReelWorld : public ResultsWorld {
     if (locked >= 0) {
       engine::ds::Map cha = runner::save::load_characters(host.char_file);
       for (int i = 1; i < n; ++i) cha.set(ctl().chars.c[static_cast<std::size_t>(i)], i < n - locked ? 1 : 0);
-      runner::save::store(host.char_file, cha);
+      runner::save::store(host.saves, host.char_file, cha);
     }
     engine::ds::Map sett = runner::save::load_settings(host.game_file, room().clock().now(), room().rng());
     sett.set("spin", spins);
-    runner::save::store(host.game_file, sett);
+    runner::save::store(host.saves, host.game_file, sett);
     to_results();
     choose({.coins = coins, .pass_count = 0});
     EXPECT_EQ(win().m, frontend::offer_spin);

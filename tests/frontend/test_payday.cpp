@@ -23,7 +23,7 @@ class PaydayWorld : public ResultsWorld {
     engine::ds::Map sett = runner::save::load_settings(host.game_file, room().clock().now(), room().rng());
     sett.set("pay", pay);
     sett.set("dn", day);
-    runner::save::store(host.game_file, sett);
+    runner::save::store(host.saves, host.game_file, sett);
     to_results();
     w().cam()->pay_dn = day;
     w().cam()->pay_amount = amount;

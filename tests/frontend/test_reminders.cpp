@@ -83,7 +83,8 @@ TEST_F(PaydayToggle, AClaimWithRemindersOffCancelsAndSchedulesNothing) {
     zh_test::FrontWorld w(dir.path());
     auto s = w.settings();
     s.set("alarm", 0);
-    ASSERT_TRUE(runner::save::store(dir.path() / "settingdata.dat", s));
+    runner::save::store(w.host().saves, dir.path() / "settingdata.dat", s);
+    ASSERT_TRUE(w.host().saves.flush());
   }
   zh_test::FrontWorld w(dir.path());
   w.fakes().notifications.schedule(w.cam()->pay_time, "Piggy Bank!", "an old one", "piggybank");

@@ -178,7 +178,7 @@ TEST(RewardOffer, EveryCharacterUnlockedDisablesTheButtonForGood) {
     runner::Game& host = d.w().host();
     engine::ds::Map cha = runner::save::load_characters(host.char_file);
     for (int i = 0; i < d.ctl().chars.c_length; ++i) cha.set(d.ctl().chars.c[static_cast<std::size_t>(i)], 1);
-    runner::save::store(host.char_file, cha);
+    runner::save::store(host.saves, host.char_file, cha);
   }
   d.to_results();
   obj_win& w = d.win();

@@ -135,10 +135,11 @@ TEST(Settings, RestoreAnsweredYesStartsTheGameAsOnItsFirstStart) {
   s.set("hi", 321);
   s.set("tut", 0);
   s.set("pt", zh_test::kTestNow + 0.25);
-  ASSERT_TRUE(runner::save::store(dir.path() / "settingdata.dat", s));
+  runner::save::store(w.host().saves, dir.path() / "settingdata.dat", s);
   auto c = w.characters();
   c.set("donut", 1);
-  ASSERT_TRUE(runner::save::store(dir.path() / "chardata.dat", c));
+  runner::save::store(w.host().saves, dir.path() / "chardata.dat", c);
+  ASSERT_TRUE(w.host().saves.flush());
   SettingsWorld g(dir.path());
   g.open_settings();
   ASSERT_EQ(g.settings().number_or("score", 0), 500);

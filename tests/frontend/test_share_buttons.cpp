@@ -154,7 +154,7 @@ class PaydayShare {
     engine::ds::Map sett =
         runner::save::load_settings(host.game_file, d.room().clock().now(), d.room().rng());
     sett.set("alarm", alarm);
-    runner::save::store(host.game_file, sett);
+    runner::save::store(host.saves, host.game_file, sett);
     d.to_results();
     px = std::make_unique<Pixels>(d.w());
     d.w().cam()->pay_amount = 100;

@@ -48,7 +48,7 @@ class DeathWorld : public FlatWorld {
     runner::Game& host = w().host();
     engine::ds::Map m = runner::save::load_settings(host.game_file, room().clock().now(), room().rng());
     m.set("hi", metres);
-    runner::save::store(host.game_file, m);
+    runner::save::store(host.saves, host.game_file, m);
     ctl().run.hi_score = metres;
   }
 
