@@ -50,7 +50,7 @@ TEST_P(StoredWitness, CrossesItsChunkFromEveryEntry) {
 // list, which the test keeps honest by failing on a listed chunk that has come up to it.
 const std::map<std::string, int> kStillTight = {
     {"level_608_224_1", 1}, {"level_736_224_1", 1}, {"level_736_224_2", 1},
-    {"level_736_224_3", 1}, {"level_608_480_4", 1}, {"level_736_224_4", 1},
+    {"level_608_480_4", 1}, {"level_736_224_4", 1},
 };
 
 TEST_P(StoredWitness, ForgivesAPlayersTimingByItsTolerance) {
