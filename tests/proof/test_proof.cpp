@@ -44,14 +44,6 @@ TEST_P(StoredWitness, CrossesItsChunkFromEveryEntry) {
   }
 }
 
-// The chunks whose layouts still ask a player for a press or a release timed to fewer frames
-// than the library allows, with the tolerance their stored crossing has. Each is to be
-// changed within its catalogue row until a forgiving crossing exists; then it leaves this
-// list, which the test keeps honest by failing on a listed chunk that has come up to it.
-const std::map<std::string, int> kStillTight = {
-    {"level_736_224_3", 1},
-};
-
 TEST_P(StoredWitness, ForgivesAPlayersTimingByItsTolerance) {
   const std::string name = GetParam();
   auto file = chunks::library_file(name);
@@ -64,13 +56,7 @@ TEST_P(StoredWitness, ForgivesAPlayersTimingByItsTolerance) {
   // the key up two frames between: the runner still crosses.
   const Spread spread = play_windows(w, shapes, *wit, parts->start, parts->end, file->grid.columns());
   EXPECT_TRUE(spread.crossed) << name << ", tolerance " << wit->tolerance << ": " << spread.why;
-  auto tight = kStillTight.find(name);
-  if (tight == kStillTight.end()) {
-    EXPECT_GE(wit->tolerance, kRequiredTolerance) << name;
-  } else {
-    EXPECT_EQ(wit->tolerance, tight->second) << name << " has changed: update its entry";
-    EXPECT_LT(wit->tolerance, kRequiredTolerance) << name << " is forgiving now: take it off the list";
-  }
+  EXPECT_GE(wit->tolerance, kRequiredTolerance) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, StoredWitness, ::testing::ValuesIn(library_names()),
