@@ -166,6 +166,8 @@ ShapeTable probe() {
       t.guns[*kind] = g;
     }
   }
+  // The probe's room saved into its folder; those saves land before the folder goes.
+  host.saves.flush();
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   return t;
