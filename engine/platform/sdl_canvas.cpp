@@ -172,9 +172,10 @@ void SdlCanvas::copy(const Image& frame, int sx, int sy, int sw, int sh, const Q
   const Color mod = fog_ ? kBlack : tint;
   SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
   SDL_SetTextureAlphaMod(tex, a);
-  // An opaque picture drawn upright and unfaded covers what is below it: a plain copy
+  // An opaque picture (or part of one) drawn upright and unfaded covers what is below it: a plain copy
   // gives the same pixels and spares the software renderer its blending (the fill tiles).
-  const bool covers = cached->opaque && a == 0xFF && blend_ == Blend::normal && q.angle == 0;
+  const bool covers = a == 0xFF && blend_ == Blend::normal && q.angle == 0 &&
+                      atlas_.opaque_area(frame, *cached, sx, sy, sw, sh);
   SDL_SetTextureBlendMode(tex, covers ? SDL_BLENDMODE_NONE : sdl_blend(blend_));
   const SDL_Rect src{cached->x + sx, cached->y + sy, sw, sh};
   const SDL_Rect dst{l, t, r - l, b - t};

@@ -50,6 +50,7 @@ void TextureAtlas::clear() {
   packed_.clear();
   for (auto& [image, e] : alone_) SDL_DestroyTexture(e.region.texture);
   alone_.clear();
+  see_through_.clear();
 }
 
 std::size_t TextureAtlas::textures() const {
@@ -116,6 +117,28 @@ const TextureAtlas::Region* TextureAtlas::lookup(std::unordered_map<const Image*
   if (&map == &alone_) SDL_DestroyTexture(it->second.region.texture);
   map.erase(it);
   return nullptr;
+}
+
+bool TextureAtlas::opaque_area(const Image& image, const Region& region, int x, int y, int w, int h) {
+  if (region.opaque) return true;
+  if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > image.width || y + h > image.height) return false;
+  const auto stride = static_cast<std::size_t>(image.width) + 1;
+  std::vector<std::uint32_t>& counts = see_through_[&image];
+  if (counts.size() != stride * (static_cast<std::size_t>(image.height) + 1)) {
+    counts.assign(stride * (static_cast<std::size_t>(image.height) + 1), 0);
+    for (int row = 0; row < image.height; ++row) {
+      std::uint32_t in_row = 0;
+      for (int col = 0; col < image.width; ++col) {
+        in_row += (image.at(col, row) >> 24) != 0xFF;
+        counts[static_cast<std::size_t>(row + 1) * stride + static_cast<std::size_t>(col + 1)] =
+            counts[static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(col + 1)] + in_row;
+      }
+    }
+  }
+  auto at = [&](int col, int row) {
+    return counts[static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(col)];
+  };
+  return at(x + w, y + h) - at(x, y + h) - at(x + w, y) + at(x, y) == 0;
 }
 
 const TextureAtlas::Region* TextureAtlas::packed(const Image& image) {

@@ -42,6 +42,10 @@ class TextureAtlas {
   // The image alone in a texture of its own, its top-left at (0, 0).
   const Region* alone(const Image& image);
 
+  // Whether every pixel of the area (x, y, w, h) of `image` is fully opaque. A picture that
+  // is not opaque throughout is measured once, on the first question about it.
+  bool opaque_area(const Image& image, const Region& region, int x, int y, int w, int h);
+
   std::size_t images() const { return packed_.size() + alone_.size(); }
   // Textures made so far: pages and lone pictures.
   std::size_t textures() const;
@@ -72,6 +76,9 @@ class TextureAtlas {
   std::vector<Page> pages_;
   std::unordered_map<const Image*, Entry> packed_;
   std::unordered_map<const Image*, Entry> alone_;
+  // Per picture asked about: how many see-through pixels lie above and left of each point
+  // ((width + 1) x (height + 1) counts).
+  std::unordered_map<const Image*, std::vector<std::uint32_t>> see_through_;
   std::vector<std::uint32_t> scratch_;
 };
 

@@ -126,4 +126,27 @@ TEST(ArtAtlas, ATooLargePictureGetsATextureOfItsOwn) {
   EXPECT_EQ(atlas.textures(), 2u);
 }
 
+TEST(ArtAtlas, AnAreaIsOpaqueOnlyWhenNoPixelInItLetsAnythingThrough) {
+  SoftwareRenderer sw;
+  ASSERT_NE(sw.renderer, nullptr) << SDL_GetError();
+  TextureAtlas atlas(sw.renderer, kFormat);
+  Image sheet;
+  sheet.width = 8;
+  sheet.height = 6;
+  sheet.pixels.assign(48, Image::pack(5, 6, 7, 255));
+  sheet.pixels[static_cast<std::size_t>(4 * 8 + 5)] = Image::pack(5, 6, 7, 254);  // (5, 4)
+  const TextureAtlas::Region* r = atlas.packed(sheet);
+  ASSERT_NE(r, nullptr);
+  EXPECT_FALSE(r->opaque);
+  struct Area {
+    int x, y, w, h;
+    bool opaque;
+  };
+  const Area areas[] = {{0, 0, 8, 4, true},  {0, 0, 5, 6, true},  {6, 0, 2, 6, true}, {5, 4, 1, 1, false},
+                        {0, 0, 8, 6, false}, {4, 3, 2, 2, false}, {5, 5, 3, 1, true}, {-1, 0, 2, 2, false}};
+  for (const Area& a : areas)
+    EXPECT_EQ(atlas.opaque_area(sheet, *r, a.x, a.y, a.w, a.h), a.opaque)
+        << a.x << "," << a.y << " " << a.w << "x" << a.h;
+}
+
 }  // namespace
