@@ -20,6 +20,7 @@ class ChunkLibrary;
 
 namespace engine {
 class Assets;
+class DeferredAudio;
 class RecordingCanvas;
 class SdlCanvas;
 class SdlWindow;
@@ -93,6 +94,7 @@ class GameApp {
   Script script_;
   std::unique_ptr<services::DesktopServices> services_;
   std::unique_ptr<engine::Audio> device_audio_;
+  engine::DeferredAudio* late_audio_ = nullptr;  // device_audio_ in a window, opened after the first frame
   std::unique_ptr<RecordingAudio> audio_;
   std::unique_ptr<runner::Game> host_;
   std::unique_ptr<engine::Room> room_;

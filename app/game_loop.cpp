@@ -7,6 +7,7 @@
 
 #include "app/game_app.h"
 #include "engine/gfx/recording_canvas.h"
+#include "engine/platform/deferred_audio.h"
 #include "engine/platform/png.h"
 #include "engine/platform/sdl_canvas.h"
 #include "engine/platform/sdl_window.h"
@@ -182,6 +183,8 @@ void GameApp::run_window() {
   engine::Room& room = *room_;
   engine::SdlWindow& win = *window_;
   for (frame_ = 0; !options_.frames || frame_ < *options_.frames; ++frame_) {
+    // The first frame is shown before the audio device opens.
+    if (frame_ > 0 && late_audio_) late_audio_->open();
     engine::FrameInput in = win.poll();
     if (win.quit_requested()) break;
     if (win.resized()) {
@@ -216,6 +219,7 @@ void GameApp::run_window() {
       ++frame_;
       break;
     }
+    if (options_.frames && frame_ + 1 >= *options_.frames) continue;  // the last frame: no wait
     win.set_frame_rate(room.frame_rate());
     win.wait_for_next_frame();
   }

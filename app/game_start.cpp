@@ -12,6 +12,7 @@
 #include "chunks/chunk.h"
 #include "engine/audio/null_audio.h"
 #include "engine/gfx/recording_canvas.h"
+#include "engine/platform/deferred_audio.h"
 #include "engine/platform/message_box.h"
 #include "engine/platform/png.h"
 #include "engine/platform/sdl_audio.h"
@@ -211,7 +212,12 @@ bool GameApp::open_window(std::string& error) {
     error = none + ": the game needs a display, or --headless";
     return false;
   }
-  device_audio_ = engine::SdlAudio::open(&why);
+  // The device opens once the first frame is shown (see run_window).
+  auto late = std::make_unique<engine::DeferredAudio>(
+      []() -> std::unique_ptr<engine::Audio> { return engine::SdlAudio::open(); },
+      []() -> std::unique_ptr<engine::Audio> { return std::make_unique<engine::NullAudio>(); });
+  late_audio_ = late.get();
+  device_audio_ = std::move(late);
   return true;
 }
 

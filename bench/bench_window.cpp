@@ -45,12 +45,24 @@ void keep_running(BenchGame& g, long long n, Frame&& frame) {
   }
 }
 
-// The sprites a run frame draws and the pixels they cover, averaged over a stretch of run.
+// The sprites a run frame draws and the pixels they cover, averaged over a stretch of run:
+// those the canvas copies unblended (opaque pictures and parts of sheets, drawn upright and
+// unfaded) apart from those it blends.
 struct FrameLoad {
-  double draws = 0;
-  double pixels = 0;  // in the game's view pixels
+  double opaque_draws = 0, blended_draws = 0;
+  double opaque_pixels = 0, blended_pixels = 0;  // in the game's view pixels
   int view_w = 1, view_h = 1;
 };
+
+// Whether every pixel of the area of frame `frame` of `s` is opaque.
+bool opaque_area(const engine::Sprite& s, int frame, int left, int top, int w, int h) {
+  if (s.frames.empty()) return false;
+  const engine::Image& img = s.frames[static_cast<std::size_t>(frame) % s.frames.size()];
+  for (int y = std::max(top, 0); y < std::min(top + h, img.height); ++y)
+    for (int x = std::max(left, 0); x < std::min(left + w, img.width); ++x)
+      if ((img.at(x, y) >> 24) != 0xFF) return false;
+  return true;
+}
 
 FrameLoad measure_run_load() {
   BenchGame g("load");
@@ -63,16 +75,25 @@ FrameLoad measure_run_load() {
     if (n < 240) continue;
     for (const engine::DrawCall& c : canvas.calls()) {
       double w = 0, h = 0;
+      bool opaque = false;
+      const bool plain = c.alpha >= 1 && c.blend == engine::Blend::normal && c.angle == 0;
       switch (c.kind) {
         case engine::DrawCall::Kind::sprite:
-          if (c.sprite_ptr)
+          if (c.sprite_ptr) {
             w = c.sprite_ptr->width * std::abs(c.xscale), h = c.sprite_ptr->height * std::abs(c.yscale);
+            opaque =
+                plain && opaque_area(*c.sprite_ptr, c.frame, 0, 0, c.sprite_ptr->width, c.sprite_ptr->height);
+          }
           break;
         case engine::DrawCall::Kind::stretched:
           w = c.x2, h = c.y2;
+          if (c.sprite_ptr)
+            opaque =
+                plain && opaque_area(*c.sprite_ptr, c.frame, 0, 0, c.sprite_ptr->width, c.sprite_ptr->height);
           break;
         case engine::DrawCall::Kind::part:
           w = c.width * std::abs(c.xscale), h = c.height * std::abs(c.yscale);
+          opaque = plain && c.sprite_ptr && opaque_area(*c.sprite_ptr, 0, c.left, c.top, c.width, c.height);
           break;
         case engine::DrawCall::Kind::fill:
           w = std::abs(c.x2 - c.x), h = std::abs(c.y2 - c.y);
@@ -80,14 +101,16 @@ FrameLoad measure_run_load() {
         default:
           continue;
       }
-      load.draws += 1;
-      load.pixels += w * h;
+      (opaque ? load.opaque_draws : load.blended_draws) += 1;
+      (opaque ? load.opaque_pixels : load.blended_pixels) += w * h;
     }
     load.view_w = canvas.frame_width();
     load.view_h = canvas.frame_height();
   }
-  load.draws /= kFrames;
-  load.pixels /= kFrames;
+  load.opaque_draws /= kFrames;
+  load.blended_draws /= kFrames;
+  load.opaque_pixels /= kFrames;
+  load.blended_pixels /= kFrames;
   return load;
 }
 
@@ -116,11 +139,14 @@ void BM_WindowRunFrame(benchmark::State& state) {
   for (; n < 240; ++n) keep_running(g, n, frame);
   for (auto _ : state) keep_running(g, n++, frame);
   state.counters["accelerated"] = win->accelerated() ? 1 : 0;
+  state.SetLabel(win->renderer_name());
 }
 BENCHMARK(BM_WindowRunFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The floor: one texture, as many sprites covering as many window pixels as a run frame
-// draws, scrolling 8 pixels a frame, straight to the window's back buffer.
+// draws, scrolling 8 pixels a frame, straight to the window's back buffer. As in the game,
+// the sprites that are opaque (most of the scenery) are copied unblended, first, and the
+// rest blended over them.
 void BM_BareSdlFrame(benchmark::State& state) {
   if (!has_display()) {
     state.SkipWithError("no display (run under X or xvfb-run)");
@@ -140,18 +166,37 @@ void BM_BareSdlFrame(benchmark::State& state) {
     if (window) SDL_DestroyWindow(window);
     return;
   }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name) state.SetLabel(info.name);
+  // One texture: an opaque square on the left, one with see-through pixels on the right.
   constexpr int kSide = 64;
   SDL_Texture* tex =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
-  std::vector<std::uint32_t> pixels(kSide * kSide);
-  for (int i = 0; i < kSide * kSide; ++i) pixels[i] = (i % 7 == 0) ? 0x00000000u : 0xff3080c0u + (i % 64);
-  SDL_UpdateTexture(tex, nullptr, pixels.data(), kSide * 4);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 2 * kSide, kSide);
+  std::vector<std::uint32_t> pixels(2 * kSide * kSide);
+  for (int i = 0; i < 2 * kSide * kSide; ++i) {
+    const bool see_through = i % (2 * kSide) >= kSide && i % 7 == 0;
+    pixels[static_cast<std::size_t>(i)] = see_through ? 0x00000000u : 0xff3080c0u + (i % 64);
+  }
+  SDL_UpdateTexture(tex, nullptr, pixels.data(), 2 * kSide * 4);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
   // Window pixels per view pixel, squared, turns the view's area into the window's.
   const double scale = static_cast<double>(kWindowW) / load.view_w * kWindowH / load.view_h;
-  const int draws = std::max(1, static_cast<int>(load.draws + 0.5));
-  const int side = std::max(1, static_cast<int>(std::sqrt(load.pixels * scale / draws) + 0.5));
-  const int columns = std::max(1, kWindowW / side + 2);
+  struct Batch {
+    int draws = 0, side = 1, columns = 1;
+    SDL_Rect src{};
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  };
+  auto batch = [&](double draws, double covered, int src_x, SDL_BlendMode blend) {
+    Batch b;
+    b.draws = static_cast<int>(draws + 0.5);
+    b.side = b.draws > 0 ? std::max(1, static_cast<int>(std::sqrt(covered * scale / b.draws) + 0.5)) : 1;
+    b.columns = std::max(1, kWindowW / b.side + 2);
+    b.src = SDL_Rect{src_x, 0, kSide, kSide};
+    b.blend = blend;
+    return b;
+  };
+  const Batch batches[] = {batch(load.opaque_draws, load.opaque_pixels, 0, SDL_BLENDMODE_NONE),
+                           batch(load.blended_draws, load.blended_pixels, kSide, SDL_BLENDMODE_BLEND)};
   long long n = 0;
   for (auto _ : state) {
     SDL_Event e;
@@ -159,15 +204,21 @@ void BM_BareSdlFrame(benchmark::State& state) {
     }
     SDL_SetRenderDrawColor(renderer, 40, 60, 90, 255);
     SDL_RenderClear(renderer);
-    const int shift = static_cast<int>((n++ * 8) % side);
-    for (int i = 0; i < draws; ++i) {
-      SDL_Rect dst{(i % columns) * side - shift, (i / columns) * side % kWindowH, side, side};
-      SDL_RenderCopy(renderer, tex, nullptr, &dst);
+    for (const Batch& b : batches) {
+      SDL_SetTextureBlendMode(tex, b.blend);
+      const int shift = static_cast<int>((n * 8) % b.side);
+      for (int i = 0; i < b.draws; ++i) {
+        SDL_Rect dst{(i % b.columns) * b.side - shift, (i / b.columns) * b.side % kWindowH, b.side, b.side};
+        SDL_RenderCopy(renderer, tex, &b.src, &dst);
+      }
     }
+    ++n;
     SDL_RenderPresent(renderer);
   }
-  state.counters["draws"] = draws;
-  state.counters["side"] = side;
+  state.counters["opaque_draws"] = batches[0].draws;
+  state.counters["opaque_side"] = batches[0].side;
+  state.counters["blended_draws"] = batches[1].draws;
+  state.counters["blended_side"] = batches[1].side;
   SDL_DestroyTexture(tex);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

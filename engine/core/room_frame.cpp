@@ -2,6 +2,7 @@
 #include "engine/core/room.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/room_walks.h"
@@ -224,24 +225,54 @@ void Room::draw_backgrounds(Canvas& c) {
   const View& v = views_[static_cast<std::size_t>(draw_view_)];
   const double vx = v.visible ? v.x : 0, vy = v.visible ? v.y : 0;
   const double vw = v.visible ? v.w : surface_w_, vh = v.visible ? v.h : surface_h_;
-  for (const auto& layer : backgrounds_.layer) {
+  struct Placed {
+    double x0 = 0, y0 = 0, w = 0, h = 0;
+  };
+  std::array<Placed, Backgrounds::kLayers> placed{};
+  // What a layer in front hides need not be drawn: each layer stops a couple of rows below
+  // the first row from which some layer in front of it covers the view down to its bottom.
+  constexpr int kCoverMargin = 2;
+  std::array<double, Backgrounds::kLayers> bottom{};
+  double covered_from = vy + vh;
+  for (int i = Backgrounds::kLayers - 1; i >= 0; --i) {
+    const auto& layer = backgrounds_.layer[static_cast<std::size_t>(i)];
+    bottom[static_cast<std::size_t>(i)] = covered_from;
     if (!layer.visible || !layer.image || layer.image->frame_count() == 0) continue;
-    const double w = layer.image->width * std::abs(layer.xscale);
-    const double h = layer.image->height * std::abs(layer.yscale);
-    if (w <= 0 || h <= 0) continue;
-    double x0 = layer.x, y0 = layer.y;
-    if (layer.htiled) x0 = layer.x - std::ceil((layer.x - vx) / w) * w;
-    if (layer.vtiled) y0 = layer.y - std::ceil((layer.y - vy) / h) * h;
-    for (double yy = y0; yy < vy + vh; yy += h) {
-      for (double xx = x0; xx < vx + vw; xx += w) {
-        c.draw_sprite_part(*layer.image, 0, 0, layer.image->width, layer.image->height, xx, yy,
-                           std::abs(layer.xscale), std::abs(layer.yscale));
+    Placed& p = placed[static_cast<std::size_t>(i)];
+    p.w = layer.image->width * std::abs(layer.xscale);
+    p.h = layer.image->height * std::abs(layer.yscale);
+    if (p.w <= 0 || p.h <= 0) continue;
+    p.x0 = layer.x;
+    p.y0 = layer.y;
+    if (layer.htiled) p.x0 = layer.x - std::ceil((layer.x - vx) / p.w) * p.w;
+    if (layer.vtiled) p.y0 = layer.y - std::ceil((layer.y - vy) / p.h) * p.h;
+    if (c.blend() != Blend::normal || c.fog()) continue;
+    const int foot = backgrounds_.foot[static_cast<std::size_t>(i)].first_row(layer.image->frames[0]);
+    if (auto row = layer_cover_row(layer, foot, p.y0, vy, vh))
+      covered_from = std::min(covered_from, vy + *row + kCoverMargin);
+  }
+  for (int i = 0; i < Backgrounds::kLayers; ++i) {
+    const auto& layer = backgrounds_.layer[static_cast<std::size_t>(i)];
+    if (!layer.visible || !layer.image || layer.image->frame_count() == 0) continue;
+    const Placed& p = placed[static_cast<std::size_t>(i)];
+    if (p.w <= 0 || p.h <= 0) continue;
+    const double until = bottom[static_cast<std::size_t>(i)];
+    if (until <= vy) continue;  // wholly hidden
+    const double ys = std::abs(layer.yscale);
+    for (double yy = p.y0; yy < until; yy += p.h) {
+      // A copy reaching into the hidden part loses its hidden rows (at a whole-number scale,
+      // where the rows it keeps land exactly where they did).
+      int rows = layer.image->height;
+      if (yy + p.h > until && ys == std::floor(ys))
+        rows = std::min(rows, static_cast<int>(std::ceil((until - yy) / ys)));
+      for (double xx = p.x0; xx < vx + vw; xx += p.w) {
+        c.draw_sprite_part(*layer.image, 0, 0, layer.image->width, rows, xx, yy, std::abs(layer.xscale), ys);
         if (!layer.htiled) break;
       }
       if (!layer.vtiled) break;
     }
     if (!layer.vtiled && layer.extend_rows > 0)
-      draw_layer_extension(c, layer, x0, y0 + h, vx + vw, vy, vy + vh);
+      draw_layer_extension(c, layer, p.x0, p.y0 + p.h, vx + vw, vy, until);
   }
 }
 

@@ -88,7 +88,10 @@ std::unique_ptr<SdlCanvas> SdlCanvas::on_renderer(SDL_Renderer* renderer, int wi
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* owned_surface, bool owns_renderer)
-    : renderer_(renderer), surface_(owned_surface), owns_renderer_(owns_renderer) {}
+    : renderer_(renderer),
+      surface_(owned_surface),
+      owns_renderer_(owns_renderer),
+      atlas_(renderer, kFrameFormat) {}
 
 SdlCanvas::~SdlCanvas() {
   forget_textures();
@@ -98,8 +101,7 @@ SdlCanvas::~SdlCanvas() {
 }
 
 void SdlCanvas::forget_textures() {
-  for (auto& [image, cached] : textures_) SDL_DestroyTexture(cached.texture);
-  textures_.clear();
+  atlas_.clear();
 }
 
 void SdlCanvas::ensure_target(int width, int height) {
@@ -132,29 +134,6 @@ void SdlCanvas::begin_frame(int width, int height, Color clear) {
   SDL_RenderClear(renderer_);
 }
 
-const SdlCanvas::CachedTexture* SdlCanvas::texture_for(const Image& frame) {
-  auto it = textures_.find(&frame);
-  if (it != textures_.end()) {
-    if (it->second.width == frame.width && it->second.height == frame.height) return &it->second;
-    SDL_DestroyTexture(it->second.texture);
-    textures_.erase(it);
-  }
-  const auto expected = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
-  if (frame.width <= 0 || frame.height <= 0 || frame.pixels.size() != expected) return nullptr;
-  // Textures share the frame's pixel format, so the software renderer copies them as they are.
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_STATIC, frame.width, frame.height);
-  if (!t) return nullptr;
-  std::vector<std::uint32_t> converted(frame.pixels.size());
-  SDL_ConvertPixels(frame.width, frame.height, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), frame.width * 4,
-                    kFrameFormat, converted.data(), frame.width * 4);
-  SDL_UpdateTexture(t, nullptr, converted.data(), frame.width * 4);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-  const bool opaque = std::all_of(frame.pixels.begin(), frame.pixels.end(),
-                                  [](std::uint32_t p) { return (p >> 24) == 0xFF; });
-  return &textures_.emplace(&frame, CachedTexture{t, frame.width, frame.height, opaque}).first->second;
-}
-
 bool SdlCanvas::outside_frame(const Quad& q) const {
   double l = q.left, t = q.top, r = q.right, b = q.bottom;
   if (q.angle != 0) {
@@ -179,7 +158,13 @@ void SdlCanvas::copy(const Image& frame, int sx, int sy, int sw, int sh, const Q
   const int r = snap(q.right);
   const int b = snap(q.bottom);
   if (r <= l || b <= t || outside_frame(q)) return;
-  const CachedTexture* cached = texture_for(frame);
+  // Upright pictures drawn at whole multiples of their size sample every pixel well inside a
+  // texel, wherever they sit in a texture: those come from the shared pages. Any other draw
+  // (turned, or stretched by a fraction) could sample a texel's very edge, where rounding
+  // depends on the texture's size, so its picture keeps a texture of its own.
+  const bool whole_multiple =
+      q.angle == 0 && (sw == 1 || (r - l) % sw == 0) && (sh == 1 || (b - t) % sh == 0);
+  const TextureAtlas::Region* cached = whole_multiple ? atlas_.packed(frame) : atlas_.alone(frame);
   if (!cached) return;
   SDL_Texture* tex = cached->texture;
   bind_target();
@@ -187,11 +172,12 @@ void SdlCanvas::copy(const Image& frame, int sx, int sy, int sw, int sh, const Q
   const Color mod = fog_ ? kBlack : tint;
   SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
   SDL_SetTextureAlphaMod(tex, a);
-  // An opaque picture drawn upright and unfaded covers what is below it: a plain copy
+  // An opaque picture (or part of one) drawn upright and unfaded covers what is below it: a plain copy
   // gives the same pixels and spares the software renderer its blending (the fill tiles).
-  const bool covers = cached->opaque && a == 0xFF && blend_ == Blend::normal && q.angle == 0;
+  const bool covers = a == 0xFF && blend_ == Blend::normal && q.angle == 0 &&
+                      atlas_.opaque_area(frame, *cached, sx, sy, sw, sh);
   SDL_SetTextureBlendMode(tex, covers ? SDL_BLENDMODE_NONE : sdl_blend(blend_));
-  const SDL_Rect src{sx, sy, sw, sh};
+  const SDL_Rect src{cached->x + sx, cached->y + sy, sw, sh};
   const SDL_Rect dst{l, t, r - l, b - t};
   if (q.angle == 0 && !q.flip_x && !q.flip_y) {
     SDL_RenderCopy(renderer_, tex, &src, &dst);

@@ -8,9 +8,9 @@
 
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 
 #include "engine/gfx/canvas.h"
+#include "engine/platform/texture_atlas.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -54,24 +54,18 @@ class SdlCanvas final : public Canvas {
   int width() const { return width_; }
   int height() const { return height_; }
   SDL_Renderer* renderer() const { return renderer_; }
-  // Sprite frames are turned into textures on first use and kept, keyed by the frame's
-  // address: a canvas that outlives the sprites it drew must forget them.
-  std::size_t cached_textures() const { return textures_.size(); }
+  // Sprite frames are packed into the canvas's atlas on first use and kept, keyed by the
+  // frame's address: a canvas that outlives the sprites it drew must forget them.
+  std::size_t cached_images() const { return atlas_.images(); }
+  std::size_t cached_textures() const { return atlas_.textures(); }
   void forget_textures();
 
  private:
-  struct CachedTexture {
-    SDL_Texture* texture = nullptr;
-    int width = 0;
-    int height = 0;
-    bool opaque = false;  // every pixel fully opaque
-  };
   struct Quad;
 
   SdlCanvas(SDL_Renderer* renderer, SDL_Surface* owned_surface, bool owns_renderer);
   void ensure_target(int width, int height);
   void bind_target();
-  const CachedTexture* texture_for(const Image& frame);
   // Whether nothing of `q` can reach the frame, so drawing it can be skipped.
   bool outside_frame(const Quad& q) const;
   // Draws `src` of `frame` over the screen area `q`, mirrored and turned as it says.
@@ -85,7 +79,7 @@ class SdlCanvas final : public Canvas {
   SDL_Texture* target_ = nullptr;
   int width_ = 0;
   int height_ = 0;
-  std::unordered_map<const Image*, CachedTexture> textures_;
+  TextureAtlas atlas_;
 };
 
 }  // namespace engine

@@ -176,11 +176,15 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, std::string* e
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  w->accelerated_ = w->renderer_ != nullptr;
   if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!w->renderer_) {
     set_error(error, "cannot make a renderer");
     return nullptr;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
+    w->accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    w->renderer_name_ = info.name ? info.name : "";
   }
   int ww = width;
   int wh = height;

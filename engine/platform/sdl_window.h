@@ -93,7 +93,10 @@ class SdlWindow {
 
   SDL_Window* sdl_window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
+  // Whether the renderer draws on a graphics device (SDL_RENDER_DRIVER=software asks for
+  // SDL's software renderer), and SDL's name for it.
   bool accelerated() const { return accelerated_; }
+  const std::string& renderer_name() const { return renderer_name_; }
   // SDL's name for the video driver in use; "offscreen" or "dummy" when no display exists
   // and the window cannot be seen.
   std::string video_driver() const;
@@ -104,6 +107,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool accelerated_ = false;
+  std::string renderer_name_;
   bool video_started_ = false;
   std::unique_ptr<SdlCanvas> canvas_;
   SdlEventInput events_;

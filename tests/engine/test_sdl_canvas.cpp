@@ -307,15 +307,18 @@ TEST_P(SdlCanvasTest, BeginFrameResizesAndClears) {
   EXPECT_EQ(canvas->read_pixels().at(1, 0), kOpaqueGreen);
 }
 
-TEST_P(SdlCanvasTest, EachFrameBecomesOneTexture) {
+TEST_P(SdlCanvasTest, EveryFrameIsPackedOnceIntoOneSharedTexture) {
   const engine::Sprite two = test_art::sprite("s_two", {{"R"}, {"G"}});
   fresh(2, 1);
+  canvas->draw_sprite(quad, 0, 0, 0, 4, 4);
   canvas->draw_sprite(two, 0, 0, 0);
   canvas->draw_sprite(two, 1, 1, 0);
   canvas->draw_sprite(two, 3, 1, 0);  // frame numbers wrap round
-  EXPECT_EQ(canvas->cached_textures(), 2u);
+  EXPECT_EQ(canvas->cached_images(), 3u);
+  EXPECT_EQ(canvas->cached_textures(), 1u);
   EXPECT_EQ(canvas->read_pixels().at(1, 0), kOpaqueGreen);
   canvas->forget_textures();
+  EXPECT_EQ(canvas->cached_images(), 0u);
   EXPECT_EQ(canvas->cached_textures(), 0u);
 }
 

@@ -1,6 +1,7 @@
 // The backgrounds as the player sees them with the camera at its lowest (over a lava pit or
 // at the bottom of a deep chunk): in every look, every layer but the clouds reaches the
-// bottom of the view, so no band of the room's colour shows under the scenery.
+// bottom of the view, or stops only where a layer in front of it is opaque from there down,
+// so no band of the room's colour shows under the scenery.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +41,17 @@ std::vector<std::pair<double, double>> rows_covered(const engine::RecordingCanva
   return merged;
 }
 
+// The first row of the picture from which every row down to its last is wholly opaque.
+int opaque_foot(const engine::Image& image) {
+  int row = image.height;
+  for (; row > 0; --row) {
+    bool opaque = true;
+    for (int x = 0; x < image.width; ++x) opaque = opaque && (image.at(x, row - 1) >> 24) == 0xFF;
+    if (!opaque) break;
+  }
+  return row;
+}
+
 TEST(BackgroundsLow, EveryLayerReachesTheBottomOfTheLowestViewInEveryLook) {
   struct Shape {
     const char* name;
@@ -71,17 +83,25 @@ TEST(BackgroundsLow, EveryLayerReachesTheBottomOfTheLowestViewInEveryLook) {
       v.y = runner::kRoomHeight - shape.h;
       room.run_frame({});
 
-      // The clouds' layer ends in open sky; every layer in front of it carries on.
+      // The clouds' layer ends in open sky; every layer in front of it carries on, down to
+      // the view's bottom or into the opaque foot of a layer in front that reaches it.
       int layers = 0;
-      for (int l = runner::kFirstLookLayer + 1; l <= runner::kLastLookLayer; ++l) {
+      double hidden_from = shape.h;  // the highest opaque foot in front of the layer
+      for (int l = runner::kLastLookLayer; l > runner::kFirstLookLayer; --l) {
         const engine::BackgroundLayer& layer = room.backgrounds().layer[static_cast<std::size_t>(l)];
         if (!layer.visible || !layer.image) continue;
         ++layers;
         const std::string what = layer.image->name + " in a " + shape.name + " view";
         const auto spans = rows_covered(canvas, layer.image->name);
+        if (spans.empty()) {
+          EXPECT_LE(hidden_from, 0) << what << ": not drawn, though it shows";
+          continue;
+        }
         ASSERT_EQ(spans.size(), 1u) << what << ": not one unbroken stretch";
         EXPECT_LE(spans[0].first, std::max(0.0, layer.y - v.y)) << what << ": starts below its image";
-        EXPECT_GE(spans[0].second, shape.h) << what << ": ends above the view's bottom";
+        EXPECT_GE(spans[0].second, hidden_from) << what << ": ends above the view's bottom";
+        const double foot = layer.y - v.y + opaque_foot(layer.image->frames[0]) * std::abs(layer.yscale);
+        if (spans[0].second >= hidden_from) hidden_from = std::min(hidden_from, foot);
       }
       EXPECT_GE(layers, 3) << shape.name << ": the look shows too few layers to judge";
     }
