@@ -117,7 +117,13 @@ class Room {
   void each(TypeId cls, const std::function<void(Instance&)>& f);
   template <class T, class F>
   void each(F&& f) {
-    each(type_id<T>(), [&](Instance& i) { f(static_cast<T&>(i)); });
+    const TypeId cls = type_id<T>();
+    const std::vector<Instance*> members = members_in_order(cls);
+    for (Instance* i : members) {
+      // Members destroyed or changed by an earlier call are skipped (their objects last
+      // until the end of the frame).
+      if (i->alive_) f(static_cast<T&>(*i));
+    }
   }
   // Live instances of every type, in creation order.
   std::vector<Instance*> all() const;
@@ -232,7 +238,26 @@ class Room {
     std::uint32_t generation = 0;
   };
 
+  // An entry of a kept order: the instance and the key it is sorted by (ties broken by
+  // creation).
+  struct Ordered {
+    Handle handle;
+    int key = 0;
+    std::uint64_t serial = 0;
+  };
+
   Instance* alloc(TypeId type, double x, double y);
+  // The live members of a class in creation order.
+  std::vector<Instance*> members_in_order(TypeId cls) const;
+  void add_member(Instance& inst);
+  void remove_member(Instance& inst);
+  // The step order: by the types' step priorities, then by creation.
+  void insert_step_entry(const Instance& inst);
+  void restep_if_priorities_changed();
+  std::vector<Handle> step_snapshot();
+  // The draw order (deepest first, then by creation), brought up to date with the depths,
+  // creations and destructions since it was last taken.
+  std::vector<Handle> depth_snapshot();
   void run_create(Instance& inst);
   void begin_room(bool fresh_game);
   void end_room(bool keep_persistent);
@@ -259,8 +284,12 @@ class Room {
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;
-  std::vector<Handle> order_;                         // creation order
-  std::vector<std::vector<Handle>> by_type_;          // exact-type buckets, creation order
+  std::vector<Handle> order_;                    // creation order
+  std::vector<std::vector<Instance*>> members_;  // live instances by exact type, creation order
+  std::vector<Ordered> step_order_;              // may hold stale entries until compaction
+  std::uint64_t step_types_version_ = 0;
+  std::vector<Ordered> depth_order_;                  // as of the last depth_snapshot()
+  std::vector<Handle> depth_newcomers_;               // made since then
   std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the frame
   std::uint64_t next_serial_ = 1;
   bool needs_compaction_ = false;

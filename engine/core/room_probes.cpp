@@ -8,13 +8,12 @@
 namespace engine {
 
 Instance* Room::instance_place(const Instance& self, double px, double py, TypeId cls) const {
-  auto box = self.bbox_at(px, py);
-  if (!box) return nullptr;
+  Box box;
+  if (!self.box_at(px, py, box)) return nullptr;
   Instance* found = nullptr;
   visit_members(cls, [&](Instance& o) {
-    if (&o == &self) return false;
-    auto ob = o.bbox();
-    if (ob && ob->overlaps(*box)) {
+    Box ob;
+    if (&o != &self && o.box_at(o.x, o.y, ob) && ob.overlaps(box)) {
       found = &o;
       return true;
     }
@@ -26,9 +25,8 @@ Instance* Room::instance_place(const Instance& self, double px, double py, TypeI
 Instance* Room::instance_position(double px, double py, TypeId cls, const Instance* except) const {
   Instance* found = nullptr;
   visit_members(cls, [&](Instance& o) {
-    if (&o == except) return false;
-    auto ob = o.bbox();
-    if (ob && ob->contains(px, py)) {
+    Box ob;
+    if (&o != except && o.box_at(o.x, o.y, ob) && ob.contains(px, py)) {
       found = &o;
       return true;
     }
@@ -42,9 +40,8 @@ Instance* Room::collision_rectangle(double x1, double y1, double x2, double y2, 
   const Box r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   Instance* found = nullptr;
   visit_members(cls, [&](Instance& o) {
-    if (&o == except) return false;
-    auto ob = o.bbox();
-    if (ob && ob->overlaps(r)) {
+    Box ob;
+    if (&o != except && o.box_at(o.x, o.y, ob) && ob.overlaps(r)) {
       found = &o;
       return true;
     }
@@ -56,8 +53,8 @@ Instance* Room::collision_rectangle(double x1, double y1, double x2, double y2, 
 std::vector<Instance*> Room::all_at_point(double px, double py, TypeId cls) const {
   std::vector<Instance*> out;
   visit_members(cls, [&](Instance& o) {
-    auto ob = o.bbox();
-    if (ob && ob->contains(px, py)) out.push_back(&o);
+    Box ob;
+    if (o.box_at(o.x, o.y, ob) && ob.contains(px, py)) out.push_back(&o);
     return false;
   });
   return out;
@@ -67,9 +64,8 @@ std::vector<Instance*> Room::all_at_point(double px, double py) const {
   std::vector<Instance*> out;
   for (const Handle& h : order_) {
     Instance* i = get(h);
-    if (!i) continue;
-    auto b = i->bbox();
-    if (b && b->contains(px, py)) out.push_back(i);
+    Box b;
+    if (i && i->box_at(i->x, i->y, b) && b.contains(px, py)) out.push_back(i);
   }
   return out;
 }

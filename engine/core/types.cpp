@@ -52,6 +52,7 @@ void TypeRegistry::set_step_priority(TypeId id, int priority) {
   for (TypeId d : types_[static_cast<std::size_t>(id)].descendants) {
     types_[static_cast<std::size_t>(d)].step_priority = priority;
   }
+  ++priorities_version_;
 }
 
 void TypeRegistry::add_collision(TypeId self, TypeId other_class) {

@@ -46,6 +46,8 @@ class TypeRegistry {
   std::size_t size() const { return types_.size(); }
 
   void set_step_priority(TypeId id, int priority);
+  // Grows whenever a step priority is set, so a kept step order knows to sort again.
+  std::uint64_t priorities_version() const { return priorities_version_; }
   void add_collision(TypeId self, TypeId other_class);
   // Every class whose members raise `type`'s collision event, own and inherited.
   const std::vector<TypeId>& collision_classes(TypeId type) const;
@@ -53,6 +55,7 @@ class TypeRegistry {
  private:
   std::vector<TypeInfo> types_;
   std::vector<std::vector<TypeId>> collision_cache_;
+  std::uint64_t priorities_version_ = 0;
 };
 
 template <class T>
