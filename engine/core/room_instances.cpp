@@ -233,18 +233,36 @@ int Room::instance_count() const {
 std::vector<Instance*> Room::members_in_order(TypeId cls) const {
   std::vector<Instance*> out;
   if (cls < 0 || static_cast<std::size_t>(cls) >= types().size()) return out;
-  std::size_t buckets = 0;
-  for (TypeId d : types().info(cls).descendants) {
+  const auto& descendants = types().info(cls).descendants;
+  std::size_t buckets = 0, total = 0;
+  const std::vector<Instance*>* only = nullptr;
+  for (TypeId d : descendants) {
     if (static_cast<std::size_t>(d) >= members_.size()) continue;
     const auto& bucket = members_[static_cast<std::size_t>(d)];
     if (bucket.empty()) continue;
-    out.insert(out.end(), bucket.begin(), bucket.end());
     ++buckets;
+    total += bucket.size();
+    only = &bucket;
   }
-  if (buckets > 1) {
-    std::sort(out.begin(), out.end(),
-              [](const Instance* a, const Instance* b) { return a->serial_ < b->serial_; });
+  if (buckets == 0) return out;
+  if (buckets == 1) return *only;  // a bucket is in creation order already
+  out.reserve(total);
+  if (total * 4 >= order_.size()) {
+    // Most of the room: the creation order, filtered, is cheaper than sorting.
+    for (const Handle& h : order_) {
+      Instance* i = get(h);
+      if (i && types().is_a(i->type_, cls)) out.push_back(i);
+    }
+    return out;
   }
+  std::vector<std::pair<std::uint64_t, Instance*>> keyed;
+  keyed.reserve(total);
+  for (TypeId d : descendants) {
+    if (static_cast<std::size_t>(d) >= members_.size()) continue;
+    for (Instance* i : members_[static_cast<std::size_t>(d)]) keyed.emplace_back(i->serial_, i);
+  }
+  std::sort(keyed.begin(), keyed.end());
+  for (const auto& k : keyed) out.push_back(k.second);
   return out;
 }
 
