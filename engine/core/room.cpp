@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/probe_grid.h"
 #include "engine/core/room_walks.h"
 #include "engine/particles/particles.h"
 
@@ -135,6 +136,7 @@ void Room::end_room(bool keep_persistent) {
     if (keep_persistent && slot.inst->persistent && slot.inst->alive_) continue;
     std::uint32_t index = slot.inst->handle_.slot;
     slot.inst->alive_ = false;
+    grid_stale_ = true;
     remove_member(*slot.inst);
     graveyard_.push_back(std::move(slot.inst));
     ++slot.generation;

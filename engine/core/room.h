@@ -26,6 +26,7 @@
 namespace engine {
 
 class ParticleWorld;
+class ProbeGrid;
 
 // Whatever the game attaches to the room (its services and settings); instances reach it
 // through Room::host().
@@ -143,6 +144,23 @@ class Room {
   std::vector<Instance*> all_at_point(double px, double py, TypeId cls) const;
   // Every instance of any type whose shape covers the point.
   std::vector<Instance*> all_at_point(double px, double py) const;
+
+  // --- holding still ---------------------------------------------------------------------
+  // While the guard lives, the caller promises that no instance moves or changes its shape
+  // (position, sprite, mask, scale, angle); the probes then answer from a grid of cells
+  // built on first use, with the same answers. Instances may still be made, destroyed and
+  // changed (the grid is built afresh after). Guards nest. Debug builds check the promise.
+  class StillWorld {
+   public:
+    explicit StillWorld(Room& room);
+    ~StillWorld();
+    StillWorld(const StillWorld&) = delete;
+    StillWorld& operator=(const StillWorld&) = delete;
+
+   private:
+    Room* room_;
+  };
+  [[nodiscard]] StillWorld hold_still() { return StillWorld(*this); }
 
   // --- room and game flow -------------------------------------------------------------------
   int width() const { return def_.width; }
@@ -275,6 +293,8 @@ class Room {
   void run_draw();
   void draw_backgrounds(Canvas& c);
   void draw_layers_and_instances(Canvas& c);
+  // The grid of the world held still, or null while it may move.
+  const ProbeGrid* still_grid() const;
   // Members (exact type buckets) of a class.
   template <class F>
   bool visit_members(TypeId cls, F&& f) const;
@@ -288,8 +308,11 @@ class Room {
   std::vector<std::vector<Instance*>> members_;  // live instances by exact type, creation order
   std::vector<Ordered> step_order_;              // may hold stale entries until compaction
   std::uint64_t step_types_version_ = 0;
-  std::vector<Ordered> depth_order_;                  // as of the last depth_snapshot()
-  std::vector<Handle> depth_newcomers_;               // made since then
+  std::vector<Ordered> depth_order_;     // as of the last depth_snapshot()
+  std::vector<Handle> depth_newcomers_;  // made since then
+  int still_ = 0;                        // StillWorld guards alive
+  mutable std::unique_ptr<ProbeGrid> grid_;
+  mutable bool grid_stale_ = true;
   std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the frame
   std::uint64_t next_serial_ = 1;
   bool needs_compaction_ = false;

@@ -30,6 +30,7 @@ Instance* Room::alloc(TypeId type, double px, double py) {
   slot.inst = std::move(inst);
   Instance* raw = slot.inst.get();
   order_.push_back(raw->handle_);
+  grid_stale_ = true;
   add_member(*raw);
   insert_step_entry(*raw);
   depth_newcomers_.push_back(raw->handle_);
@@ -147,6 +148,7 @@ void Room::destroy(Instance& inst, bool run_event) {
   Slot& slot = slots_[inst.handle_.slot];
   if (slot.inst.get() != &inst) return;
   inst.alive_ = false;  // first, so a destroy event that destroys again does nothing
+  grid_stale_ = true;
   remove_member(inst);
   if (run_event) inst.on_destroy();
   graveyard_.push_back(std::move(slot.inst));
@@ -182,6 +184,7 @@ Instance* Room::change(Instance& inst, TypeId type, bool perform_events) {
   if (perform_events) inst.on_destroy();
   if (!inst.alive_) return nullptr;  // its destroy event removed it for good
   inst.alive_ = false;
+  grid_stale_ = true;
   remove_member(inst);
   graveyard_.push_back(std::move(slot.inst));
   slot.inst = std::move(fresh);

@@ -151,7 +151,11 @@ class RoomIndexTest : public ::testing::Test {
   }
   void TearDown() override { g_seen = nullptr; }
 
-  double coord() { return std::uniform_real_distribution<double>(-80, 720)(rng); }
+  // Mostly a crowd in and around a corner of the room, now and then far outside it.
+  double coord() {
+    if (pick(5) == 0) return std::uniform_real_distribution<double>(-700, 1900)(rng);
+    return std::uniform_real_distribution<double>(-80, 720)(rng);
+  }
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
   TypeId any_type() { return types[static_cast<std::size_t>(pick(static_cast<int>(types.size())))]; }
   Instance* any_live() {
@@ -269,6 +273,50 @@ TEST_F(RoomIndexTest, ProbesAndWalksGiveWhatAScanOfEveryInstanceGives) {
     if (HasFailure()) return;
   }
 }
+
+TEST_F(RoomIndexTest, ProbesOfAWorldHeldStillGiveWhatAScanGives) {
+  for (int round = 0; round < 150; ++round) {
+    const int changes = pick(12);
+    for (int k = 0; k < changes; ++k) mutate();
+    {
+      const auto still = room->hold_still();
+      expect_probes_agree(round);
+      // Made, destroyed and changed while held: the cells follow.
+      for (int k = 0; k < 3; ++k) {
+        Instance* i = any_live();
+        switch (pick(3)) {
+          case 0:
+            room->create(any_type(), coord(), coord());
+            break;
+          case 1:
+            if (i) room->destroy(*i);
+            break;
+          default:
+            if (i) room->change(*i, any_type(), pick(2) == 0);
+            break;
+        }
+        expect_probes_agree(round);
+      }
+    }
+    room->run_frame({});
+    if (HasFailure()) return;
+  }
+}
+
+#ifndef NDEBUG
+TEST_F(RoomIndexTest, MovingWhileTheWorldHoldsStillIsCaughtInDebugBuilds) {
+  Instance* a = room->create<ix_rock>(100, 100);
+  Instance* b = room->create<ix_rock>(300, 100);
+  EXPECT_DEATH(
+      {
+        const auto still = room->hold_still();
+        EXPECT_NE(room->instance_place(*a, 110, 100, engine::type_id<ix_rock>()), b);
+        b->x = 110;
+        room->instance_place(*a, 110, 100, engine::type_id<ix_rock>());
+      },
+      "moved while the world held still");
+}
+#endif
 
 TEST_F(RoomIndexTest, AnInstanceChangedBackToItsTypeIsCountedOnce) {
   Instance* a = room->create<ix_rock>(100, 100);
