@@ -9,10 +9,6 @@
 
 namespace engine {
 
-bool Instance::is_a(TypeId cls) const {
-  return TypeRegistry::get().is_a(type_, cls);
-}
-
 void Instance::set_motion(double direction, double spd) {
   double s, c;
   sin_cos_degrees(direction, s, c);

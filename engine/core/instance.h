@@ -51,7 +51,7 @@ class Instance {
   bool alive() const { return alive_; }
   // Order of creation in this game (later instances have larger numbers).
   std::uint64_t serial() const { return serial_; }
-  bool is_a(TypeId cls) const;
+  bool is_a(TypeId cls) const { return TypeRegistry::get().is_a(type_, cls); }
   template <class T>
   bool is_a() const {
     return is_a(type_id<T>());

@@ -16,7 +16,8 @@ bool outside(const Box& b, double left, double top, double right, double bottom)
 }
 
 Box box_or_point(const Instance& i) {
-  if (auto b = i.bbox()) return *b;
+  Box b;
+  if (i.box_at(i.x, i.y, b)) return b;
   return Box{i.x, i.y, i.x, i.y};
 }
 
@@ -136,10 +137,13 @@ void Room::run_motion_and_bounds() {
   });
   for_each_in_order(order, limit, [this](Instance& i) {
     const TypeId t = i.type_;
-    const bool out = outside(box_or_point(i), 0, 0, def_.width, def_.height);
+    // The box is taken again only after an event, which may have moved the instance.
+    Box box = box_or_point(i);
+    const bool out = outside(box, 0, 0, def_.width, def_.height);
     if (out && !i.outside_room_) {
       i.outside_room_ = true;
       i.on_outside_room();
+      box = box_or_point(i);
     } else if (!out) {
       i.outside_room_ = false;
     }
@@ -147,10 +151,11 @@ void Room::run_motion_and_bounds() {
       if (!i.alive_ || i.type_ != t) return;
       const View& view = views_[v];
       if (!view.visible) continue;
-      const bool vout = outside(box_or_point(i), view.x, view.y, view.x + view.w, view.y + view.h);
+      const bool vout = outside(box, view.x, view.y, view.x + view.w, view.y + view.h);
       if (vout && !i.outside_view_[v]) {
         i.outside_view_[v] = true;
         i.on_outside_view(static_cast<int>(v));
+        box = box_or_point(i);
       } else if (!vout) {
         i.outside_view_[v] = false;
       }
