@@ -95,7 +95,12 @@ class Room {
     return static_cast<T*>(change(inst, type_id<T>(), perform_events));
   }
 
-  Instance* get(Handle h) const;
+  Instance* get(Handle h) const {
+    if (h.slot >= slots_.size()) return nullptr;
+    const Slot& s = slots_[h.slot];
+    if (s.generation != h.generation || !s.inst || !s.inst->alive_) return nullptr;
+    return s.inst.get();
+  }
   template <class T>
   T* get(Handle h) const {
     Instance* i = get(h);

@@ -199,13 +199,6 @@ Instance* Room::change(Instance& inst, TypeId type, bool perform_events) {
   return n.alive_ ? &n : nullptr;
 }
 
-Instance* Room::get(Handle h) const {
-  if (h.slot >= slots_.size()) return nullptr;
-  const Slot& s = slots_[h.slot];
-  if (s.generation != h.generation || !s.inst || !s.inst->alive_) return nullptr;
-  return s.inst.get();
-}
-
 Instance* Room::first(TypeId cls) const {
   Instance* best = nullptr;
   if (cls < 0 || static_cast<std::size_t>(cls) >= types().size()) return nullptr;
