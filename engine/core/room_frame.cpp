@@ -108,6 +108,10 @@ void Room::dispatch_input() {
 void Room::run_alarms() {
   const auto order = snapshot();
   for_each_in_order(order, next_serial_, [](Instance& i) {
+    // Most instances have no alarm set.
+    bool set = false;
+    for (const int t : i.alarm) set = set || t > 0;
+    if (!set) return;
     for (int a = 0; a < Instance::kAlarms; ++a) {
       if (!i.alive_) return;
       auto& t = i.alarm[static_cast<std::size_t>(a)];
@@ -148,9 +152,9 @@ void Room::run_motion_and_bounds() {
       i.outside_room_ = false;
     }
     for (std::size_t v = 0; v < views_.size(); ++v) {
-      if (!i.alive_ || i.type_ != t) return;
       const View& view = views_[v];
       if (!view.visible) continue;
+      if (!i.alive_ || i.type_ != t) return;
       const bool vout = outside(box, view.x, view.y, view.x + view.w, view.y + view.h);
       if (vout && !i.outside_view_[v]) {
         i.outside_view_[v] = true;
