@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "bench/bench_game.h"
 #include "engine/core/room.h"
@@ -21,6 +22,13 @@
 namespace {
 
 using bench::BenchGame;
+
+// CPU time of the calling thread.
+double thread_cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 void BM_TitleFrame(benchmark::State& state) {
   BenchGame g("title");
@@ -44,12 +52,15 @@ void BM_RunFrame(benchmark::State& state) {
   g.frame(tap);
   for (int i = 0; i < 240; ++i) g.frame();
   int peak_instances = 0, peak_tiles = 0;
-  long long n = 0;
+  long long n = 0, timed = 0;
+  double cpu_seconds = 0;
   for (auto _ : state) {
     engine::FrameInput in;
     in.pointer_pressed = (++n % 45) == 0;
     const auto start = std::chrono::steady_clock::now();
+    const double cpu_start = thread_cpu_seconds();
     g.frame(in);
+    const double cpu_took = thread_cpu_seconds() - cpu_start;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     peak_instances = std::max(peak_instances, g.room->instance_count());
     peak_tiles = std::max(peak_tiles, g.room->tiles().count());
@@ -61,7 +72,11 @@ void BM_RunFrame(benchmark::State& state) {
       continue;
     }
     state.SetIterationTime(took.count());
+    cpu_seconds += cpu_took;
+    ++timed;
   }
+  // The frame's own CPU time, which a machine busy with other work does not stretch.
+  state.counters["cpu_us"] = timed > 0 ? cpu_seconds / static_cast<double>(timed) * 1e6 : 0;
   state.counters["peak_instances"] = peak_instances;
   state.counters["peak_tiles"] = peak_tiles;
 }

@@ -1,6 +1,8 @@
 #include "runner/streaming.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "runner/game.h"
@@ -195,31 +197,55 @@ void back_read(engine::Room& room, Streaming& s) {
     return out;
   }();
   const auto spike_exception = type_named(kUnrecordedSpike);
+  // Everything whose shape crosses the recorder's line, found once for the whole column:
+  // reading a cell removes only the movers of that cell's row, and nothing moves meanwhile.
+  struct Standing {
+    const engine::Instance* inst;
+    engine::Box box;
+    bool empty = false;  // the recorder takes its cells for empty ones
+    int scan = -1;       // the last catalogue entry it belongs to
+  };
+  std::vector<Standing> standing;
+  for (const engine::Instance* i : room.all()) {
+    if (spike_exception && i->type() == *spike_exception) continue;
+    auto b = i->bbox();
+    if (!b || !(b->left <= kRecordX && kRecordX < b->right)) continue;
+    Standing st{i, *b};
+    for (auto t : empty_types) st.empty = st.empty || i->is_a(t);
+    for (std::size_t k = 0; k < kCatalogueScan.size(); ++k) {
+      const engine::TypeId t = s.block_types[k];
+      if (t != engine::kNoType && i->is_a(t)) st.scan = static_cast<int>(k);
+    }
+    standing.push_back(st);
+  }
+  // The movers that leave with the column, row by row, each row in creation order.
+  std::array<std::vector<obj_move*>, kLastRow + 1> leaving;
+  room.each<obj_move>([&](obj_move& m) {
+    if (m.x > kRecordX) return;
+    const double r = (m.y - kRowTop) / kColumnWidth;
+    if (!(r > kFirstRow - 1 && r < kLastRow + 1)) return;
+    const long row = std::lround(r);
+    if (row < kFirstRow || row > kLastRow || row_y(static_cast<int>(row)) != m.y) return;
+    leaving[static_cast<std::size_t>(row)].push_back(&m);
+  });
   for (int r = kLastRow; r >= kFirstRow; --r) {
     const double py = row_y(r);
     auto& cell = s.back_output[static_cast<std::size_t>(r)];
     // Every cell starts afresh, so a column dropped at a page turn never leaks on.
     cell = 0;
     bool covered = false, excluded = false;
-    for (engine::Instance* i : room.all_at_point(kRecordX, py)) {
-      if (spike_exception && i->type() == *spike_exception) continue;
+    int scan = -1;
+    for (const Standing& st : standing) {
+      // The movers of the rows read before are gone.
+      if (!st.inst->alive() || !st.box.contains(kRecordX, py)) continue;
       covered = true;
-      for (auto t : empty_types) excluded = excluded || i->is_a(t);
+      excluded = excluded || st.empty;
+      scan = std::max(scan, st.scan);
     }
-    if (covered && !excluded) {
-      for (std::size_t k = 0; k < kCatalogueScan.size(); ++k) {
-        const engine::TypeId t = s.block_types[k];
-        if (t == engine::kNoType) continue;
-        for (engine::Instance* i : room.all_at_point(kRecordX, py, t)) {
-          if (spike_exception && i->type() == *spike_exception) continue;
-          cell = kCatalogueScan[k];
-          break;
-        }
-      }
+    if (covered && !excluded && scan >= 0) cell = kCatalogueScan[static_cast<std::size_t>(scan)];
+    for (obj_move* m : leaving[static_cast<std::size_t>(r)]) {
+      if (m->alive()) room.destroy(*m);
     }
-    room.each<obj_move>([&](obj_move& m) {
-      if (m.x <= kRecordX && m.y == py) room.destroy(m);
-    });
   }
   if (s.back_count <= kPageColumns - 1) {
     for (int r = kLastRow; r >= kFirstRow; --r) {

@@ -9,12 +9,6 @@
 
 namespace engine {
 
-namespace {}  // namespace
-
-bool Instance::is_a(TypeId cls) const {
-  return TypeRegistry::get().is_a(type_, cls);
-}
-
 void Instance::set_motion(double direction, double spd) {
   double s, c;
   sin_cos_degrees(direction, s, c);
@@ -26,36 +20,21 @@ double Instance::speed() const {
   return std::hypot(hspeed, vspeed);
 }
 
-std::optional<Box> Instance::bbox_at(double px, double py) const {
-  const Sprite* m = mask_index ? mask_index : sprite_index;
-  if (!m || m->mask.empty()) return std::nullopt;
-  const double l = (m->mask.left - m->xorigin) * image_xscale;
-  const double r = (m->mask.right - m->xorigin) * image_xscale;
-  const double t = (m->mask.top - m->yorigin) * image_yscale;
-  const double b = (m->mask.bottom - m->yorigin) * image_yscale;
-  Box box;
-  if (image_angle == 0) {
-    box = Box{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
-  } else {
-    double s, c;
-    sin_cos_degrees(image_angle, s, c);
-    const double xs[4] = {l, r, r, l};
-    const double ys[4] = {t, t, b, b};
-    box = Box{1e300, 1e300, -1e300, -1e300};
-    for (int i = 0; i < 4; ++i) {
-      // Counter-clockwise on screen, where y grows downward.
-      const double rx = xs[i] * c + ys[i] * s;
-      const double ry = -xs[i] * s + ys[i] * c;
-      box.left = std::min(box.left, rx);
-      box.right = std::max(box.right, rx);
-      box.top = std::min(box.top, ry);
-      box.bottom = std::max(box.bottom, ry);
-    }
+Box Instance::turned_box(double l, double t, double r, double b) const {
+  double s, c;
+  sin_cos_degrees(image_angle, s, c);
+  const double xs[4] = {l, r, r, l};
+  const double ys[4] = {t, t, b, b};
+  Box box{1e300, 1e300, -1e300, -1e300};
+  for (int i = 0; i < 4; ++i) {
+    // Counter-clockwise on screen, where y grows downward.
+    const double rx = xs[i] * c + ys[i] * s;
+    const double ry = -xs[i] * s + ys[i] * c;
+    box.left = std::min(box.left, rx);
+    box.right = std::max(box.right, rx);
+    box.top = std::min(box.top, ry);
+    box.bottom = std::max(box.bottom, ry);
   }
-  box.left += px;
-  box.right += px;
-  box.top += py;
-  box.bottom += py;
   return box;
 }
 

@@ -2,6 +2,7 @@
 // An instance of an object type: built-in variables (position, sprite, motion, alarms)
 // and the events the room calls on it, in the order of Room::run_frame.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -50,7 +51,7 @@ class Instance {
   bool alive() const { return alive_; }
   // Order of creation in this game (later instances have larger numbers).
   std::uint64_t serial() const { return serial_; }
-  bool is_a(TypeId cls) const;
+  bool is_a(TypeId cls) const { return TypeRegistry::get().is_a(type_, cls); }
   template <class T>
   bool is_a() const {
     return is_a(type_id<T>());
@@ -80,7 +81,31 @@ class Instance {
 
   // The collision box at the current position, or nullopt without a shape.
   std::optional<Box> bbox() const { return bbox_at(x, y); }
-  std::optional<Box> bbox_at(double px, double py) const;
+  std::optional<Box> bbox_at(double px, double py) const {
+    Box b;
+    if (!box_at(px, py, b)) return std::nullopt;
+    return b;
+  }
+  // The same box written into `out`; false (and `out` untouched) without a shape. Inline,
+  // since the room's probes call it for every candidate.
+  bool box_at(double px, double py, Box& out) const {
+    const Sprite* m = mask_index ? mask_index : sprite_index;
+    if (!m || m->mask.empty()) return false;
+    const double l = (m->mask.left - m->xorigin) * image_xscale;
+    const double r = (m->mask.right - m->xorigin) * image_xscale;
+    const double t = (m->mask.top - m->yorigin) * image_yscale;
+    const double b = (m->mask.bottom - m->yorigin) * image_yscale;
+    if (image_angle == 0) {
+      out = Box{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+    } else {
+      out = turned_box(l, t, r, b);
+    }
+    out.left += px;
+    out.right += px;
+    out.top += py;
+    out.bottom += py;
+    return true;
+  }
 
   // Draws the current sprite frame with the built-in variables.
   void draw_self(Canvas& canvas) const;
@@ -118,6 +143,9 @@ class Instance {
   virtual void on_changed_from(Instance& old) { (void)old; }
 
  private:
+  // The box around the shape's corners (l, t), (r, b) turned by image_angle.
+  Box turned_box(double l, double t, double r, double b) const;
+
   friend class Room;
   Room* room_ = nullptr;
   TypeId type_ = kNoType;

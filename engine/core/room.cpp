@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/probe_grid.h"
 #include "engine/core/room_walks.h"
 #include "engine/particles/particles.h"
 
@@ -135,6 +136,8 @@ void Room::end_room(bool keep_persistent) {
     if (keep_persistent && slot.inst->persistent && slot.inst->alive_) continue;
     std::uint32_t index = slot.inst->handle_.slot;
     slot.inst->alive_ = false;
+    grid_stale_ = true;
+    remove_member(*slot.inst);
     graveyard_.push_back(std::move(slot.inst));
     ++slot.generation;
     free_slots_.push_back(index);
@@ -150,15 +153,12 @@ void Room::collect_garbage() {
   needs_compaction_ = false;
   auto stale = [this](const Handle& h) { return get(h) == nullptr; };
   order_.erase(std::remove_if(order_.begin(), order_.end(), stale), order_.end());
-  for (std::size_t t = 0; t < by_type_.size(); ++t) {
-    auto& b = by_type_[t];
-    b.erase(std::remove_if(b.begin(), b.end(),
-                           [&](const Handle& h) {
-                             Instance* i = get(h);
-                             return !i || i->type_ != static_cast<TypeId>(t);
-                           }),
-            b.end());
-  }
+  auto stale_entry = [&](const Ordered& e) { return stale(e.handle); };
+  step_order_.erase(std::remove_if(step_order_.begin(), step_order_.end(), stale_entry), step_order_.end());
+  depth_order_.erase(std::remove_if(depth_order_.begin(), depth_order_.end(), stale_entry),
+                     depth_order_.end());
+  depth_newcomers_.erase(std::remove_if(depth_newcomers_.begin(), depth_newcomers_.end(), stale),
+                         depth_newcomers_.end());
 }
 
 std::vector<Handle> Room::snapshot() const {

@@ -26,6 +26,7 @@
 namespace engine {
 
 class ParticleWorld;
+class ProbeGrid;
 
 // Whatever the game attaches to the room (its services and settings); instances reach it
 // through Room::host().
@@ -94,7 +95,12 @@ class Room {
     return static_cast<T*>(change(inst, type_id<T>(), perform_events));
   }
 
-  Instance* get(Handle h) const;
+  Instance* get(Handle h) const {
+    if (h.slot >= slots_.size()) return nullptr;
+    const Slot& s = slots_[h.slot];
+    if (s.generation != h.generation || !s.inst || !s.inst->alive_) return nullptr;
+    return s.inst.get();
+  }
   template <class T>
   T* get(Handle h) const {
     Instance* i = get(h);
@@ -117,7 +123,13 @@ class Room {
   void each(TypeId cls, const std::function<void(Instance&)>& f);
   template <class T, class F>
   void each(F&& f) {
-    each(type_id<T>(), [&](Instance& i) { f(static_cast<T&>(i)); });
+    const TypeId cls = type_id<T>();
+    const std::vector<Instance*> members = members_in_order(cls);
+    for (Instance* i : members) {
+      // Members destroyed or changed by an earlier call are skipped (their objects last
+      // until the end of the frame).
+      if (i->alive_) f(static_cast<T&>(*i));
+    }
   }
   // Live instances of every type, in creation order.
   std::vector<Instance*> all() const;
@@ -137,6 +149,23 @@ class Room {
   std::vector<Instance*> all_at_point(double px, double py, TypeId cls) const;
   // Every instance of any type whose shape covers the point.
   std::vector<Instance*> all_at_point(double px, double py) const;
+
+  // --- holding still ---------------------------------------------------------------------
+  // While the guard lives, the caller promises that no instance moves or changes its shape
+  // (position, sprite, mask, scale, angle); the probes then answer from a grid of cells
+  // built on first use, with the same answers. Instances may still be made, destroyed and
+  // changed (the grid is built afresh after). Guards nest. Debug builds check the promise.
+  class StillWorld {
+   public:
+    explicit StillWorld(Room& room);
+    ~StillWorld();
+    StillWorld(const StillWorld&) = delete;
+    StillWorld& operator=(const StillWorld&) = delete;
+
+   private:
+    Room* room_;
+  };
+  [[nodiscard]] StillWorld hold_still() { return StillWorld(*this); }
 
   // --- room and game flow -------------------------------------------------------------------
   int width() const { return def_.width; }
@@ -232,7 +261,26 @@ class Room {
     std::uint32_t generation = 0;
   };
 
+  // An entry of a kept order: the instance and the key it is sorted by (ties broken by
+  // creation).
+  struct Ordered {
+    Handle handle;
+    int key = 0;
+    std::uint64_t serial = 0;
+  };
+
   Instance* alloc(TypeId type, double x, double y);
+  // The live members of a class in creation order.
+  std::vector<Instance*> members_in_order(TypeId cls) const;
+  void add_member(Instance& inst);
+  void remove_member(Instance& inst);
+  // The step order: by the types' step priorities, then by creation.
+  void insert_step_entry(const Instance& inst);
+  void restep_if_priorities_changed();
+  std::vector<Handle> step_snapshot();
+  // The draw order (deepest first, then by creation), brought up to date with the depths,
+  // creations and destructions since it was last taken.
+  std::vector<Handle> depth_snapshot();
   void run_create(Instance& inst);
   void begin_room(bool fresh_game);
   void end_room(bool keep_persistent);
@@ -250,6 +298,8 @@ class Room {
   void run_draw();
   void draw_backgrounds(Canvas& c);
   void draw_layers_and_instances(Canvas& c);
+  // The grid of the world held still, or null while it may move.
+  const ProbeGrid* still_grid() const;
   // Members (exact type buckets) of a class.
   template <class F>
   bool visit_members(TypeId cls, F&& f) const;
@@ -259,8 +309,15 @@ class Room {
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;
-  std::vector<Handle> order_;                         // creation order
-  std::vector<std::vector<Handle>> by_type_;          // exact-type buckets, creation order
+  std::vector<Handle> order_;                    // creation order
+  std::vector<std::vector<Instance*>> members_;  // live instances by exact type, creation order
+  std::vector<Ordered> step_order_;              // may hold stale entries until compaction
+  std::uint64_t step_types_version_ = 0;
+  std::vector<Ordered> depth_order_;     // as of the last depth_snapshot()
+  std::vector<Handle> depth_newcomers_;  // made since then
+  int still_ = 0;                        // StillWorld guards alive
+  mutable std::unique_ptr<ProbeGrid> grid_;
+  mutable bool grid_stale_ = true;
   std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the frame
   std::uint64_t next_serial_ = 1;
   bool needs_compaction_ = false;

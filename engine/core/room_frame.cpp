@@ -17,7 +17,8 @@ bool outside(const Box& b, double left, double top, double right, double bottom)
 }
 
 Box box_or_point(const Instance& i) {
-  if (auto b = i.bbox()) return *b;
+  Box b;
+  if (i.box_at(i.x, i.y, b)) return b;
   return Box{i.x, i.y, i.x, i.y};
 }
 
@@ -108,6 +109,10 @@ void Room::dispatch_input() {
 void Room::run_alarms() {
   const auto order = snapshot();
   for_each_in_order(order, next_serial_, [](Instance& i) {
+    // Most instances have no alarm set.
+    bool set = false;
+    for (const int t : i.alarm) set = set || t > 0;
+    if (!set) return;
     for (int a = 0; a < Instance::kAlarms; ++a) {
       if (!i.alive_) return;
       auto& t = i.alarm[static_cast<std::size_t>(a)];
@@ -120,14 +125,7 @@ void Room::run_alarms() {
 }
 
 void Room::run_steps() {
-  auto order = snapshot();
-  std::stable_sort(order.begin(), order.end(), [this](const Handle& a, const Handle& b) {
-    const Instance* ia = get(a);
-    const Instance* ib = get(b);
-    const int pa = ia ? types().info(ia->type_).step_priority : 0;
-    const int pb = ib ? types().info(ib->type_).step_priority : 0;
-    return pa < pb;
-  });
+  const auto order = step_snapshot();
   for_each_in_order(order, next_serial_, [](Instance& i) {
     i.xprevious = i.x;
     i.yprevious = i.y;
@@ -144,21 +142,25 @@ void Room::run_motion_and_bounds() {
   });
   for_each_in_order(order, limit, [this](Instance& i) {
     const TypeId t = i.type_;
-    const bool out = outside(box_or_point(i), 0, 0, def_.width, def_.height);
+    // The box is taken again only after an event, which may have moved the instance.
+    Box box = box_or_point(i);
+    const bool out = outside(box, 0, 0, def_.width, def_.height);
     if (out && !i.outside_room_) {
       i.outside_room_ = true;
       i.on_outside_room();
+      box = box_or_point(i);
     } else if (!out) {
       i.outside_room_ = false;
     }
     for (std::size_t v = 0; v < views_.size(); ++v) {
-      if (!i.alive_ || i.type_ != t) return;
       const View& view = views_[v];
       if (!view.visible) continue;
-      const bool vout = outside(box_or_point(i), view.x, view.y, view.x + view.w, view.y + view.h);
+      if (!i.alive_ || i.type_ != t) return;
+      const bool vout = outside(box, view.x, view.y, view.x + view.w, view.y + view.h);
       if (vout && !i.outside_view_[v]) {
         i.outside_view_[v] = true;
         i.on_outside_view(static_cast<int>(v));
+        box = box_or_point(i);
       } else if (!vout) {
         i.outside_view_[v] = false;
       }
@@ -285,12 +287,7 @@ void Room::run_draw() {
   draw_backgrounds(c);
   draw_layers_and_instances(c);
   c.set_offset(0, 0);
-  auto order = snapshot();
-  std::stable_sort(order.begin(), order.end(), [this](const Handle& a, const Handle& b) {
-    const Instance* ia = get(a);
-    const Instance* ib = get(b);
-    return (ia ? ia->depth : 0) > (ib ? ib->depth : 0);
-  });
+  const auto order = depth_snapshot();
   for_each_in_order(order, next_serial_, [&](Instance& i) {
     if (i.visible) i.on_draw_gui(c);
   });
@@ -302,12 +299,7 @@ void Room::draw_layers_and_instances(Canvas& c) {
   const View& v = views_[static_cast<std::size_t>(draw_view_)];
   const double vx = v.visible ? v.x : 0, vy = v.visible ? v.y : 0;
   const double vw = v.visible ? v.w : surface_w_, vh = v.visible ? v.h : surface_h_;
-  auto order = snapshot();
-  std::stable_sort(order.begin(), order.end(), [this](const Handle& a, const Handle& b) {
-    const Instance* ia = get(a);
-    const Instance* ib = get(b);
-    return (ia ? ia->depth : 0) > (ib ? ib->depth : 0);
-  });
+  const auto order = depth_snapshot();
   const std::vector<int> tile_depths = tiles_.depths();  // back first
   std::size_t next_layer = 0;
   std::vector<std::pair<ParticleHandle, int>> systems;  // back first, with their depths

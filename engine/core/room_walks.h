@@ -11,15 +11,15 @@ inline const TypeRegistry& types() {
   return TypeRegistry::get();
 }
 
-// Calls `f` on every live member of class `cls`, bucket by exact type, until it returns true.
+// Calls `f` on every live member of class `cls`, bucket by exact type (in the order the
+// class lists its descendants), each bucket in creation order, until it returns true. `f`
+// must not make, destroy or change instances.
 template <class F>
 bool Room::visit_members(TypeId cls, F&& f) const {
   if (cls < 0 || static_cast<std::size_t>(cls) >= types().size()) return false;
   for (TypeId d : types().info(cls).descendants) {
-    if (static_cast<std::size_t>(d) >= by_type_.size()) continue;
-    for (const Handle& h : by_type_[static_cast<std::size_t>(d)]) {
-      Instance* i = get(h);
-      if (!i || i->type_ != d) continue;
+    if (static_cast<std::size_t>(d) >= members_.size()) continue;
+    for (Instance* i : members_[static_cast<std::size_t>(d)]) {
       if (f(*i)) return true;
     }
   }

@@ -5,11 +5,6 @@
 
 namespace engine {
 
-TypeRegistry& TypeRegistry::get() {
-  static TypeRegistry registry;
-  return registry;
-}
-
 TypeId TypeRegistry::add(std::string name, TypeId parent, std::function<std::unique_ptr<Instance>()> make) {
   if (find(name)) throw std::logic_error("object type registered twice: " + name);
   if (parent != kNoType && (parent < 0 || static_cast<std::size_t>(parent) >= types_.size()))
@@ -26,7 +21,9 @@ TypeId TypeRegistry::add(std::string name, TypeId parent, std::function<std::uni
     t.ancestors.insert(t.ancestors.end(), pa.begin(), pa.end());
     t.step_priority = types_[static_cast<std::size_t>(parent)].step_priority;
   }
+  t.ancestor_bits.assign(static_cast<std::size_t>(t.id) / 64 + 1, 0);
   for (TypeId a : t.ancestors) {
+    t.ancestor_bits[static_cast<std::size_t>(a) / 64] |= std::uint64_t{1} << (static_cast<unsigned>(a) % 64);
     if (a != t.id) types_[static_cast<std::size_t>(a)].descendants.push_back(t.id);
   }
   types_.push_back(std::move(t));
@@ -41,17 +38,12 @@ std::optional<TypeId> TypeRegistry::find(std::string_view name) const {
   return std::nullopt;
 }
 
-bool TypeRegistry::is_a(TypeId type, TypeId cls) const {
-  if (type < 0 || cls < 0 || static_cast<std::size_t>(type) >= types_.size()) return false;
-  const auto& anc = types_[static_cast<std::size_t>(type)].ancestors;
-  return std::find(anc.begin(), anc.end(), cls) != anc.end();
-}
-
 void TypeRegistry::set_step_priority(TypeId id, int priority) {
   // Derived types step with their parent unless they say otherwise.
   for (TypeId d : types_[static_cast<std::size_t>(id)].descendants) {
     types_[static_cast<std::size_t>(d)].step_priority = priority;
   }
+  ++priorities_version_;
 }
 
 void TypeRegistry::add_collision(TypeId self, TypeId other_class) {

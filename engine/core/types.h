@@ -31,21 +31,33 @@ struct TypeInfo {
   std::vector<TypeId> collides_with;
   std::vector<TypeId> ancestors;    // itself first, then parent, grandparent ...
   std::vector<TypeId> descendants;  // itself and every type derived from it
+  // Bit `a` is set for every ancestor `a` (itself included); ancestors have smaller ids.
+  std::vector<std::uint64_t> ancestor_bits;
 };
 
 // The process-wide table of object types. Types are code, not state: registering is
 // idempotent and happens before any room runs.
 class TypeRegistry {
  public:
-  static TypeRegistry& get();
+  static TypeRegistry& get() {
+    static TypeRegistry registry;
+    return registry;
+  }
 
   TypeId add(std::string name, TypeId parent, std::function<std::unique_ptr<Instance>()> make);
   const TypeInfo& info(TypeId id) const { return types_[static_cast<std::size_t>(id)]; }
   std::optional<TypeId> find(std::string_view name) const;
-  bool is_a(TypeId type, TypeId cls) const;
+  bool is_a(TypeId type, TypeId cls) const {
+    if (type < 0 || cls < 0 || static_cast<std::size_t>(type) >= types_.size()) return false;
+    const auto& bits = types_[static_cast<std::size_t>(type)].ancestor_bits;
+    const auto word = static_cast<std::size_t>(cls) / 64;
+    return word < bits.size() && ((bits[word] >> (static_cast<unsigned>(cls) % 64)) & 1) != 0;
+  }
   std::size_t size() const { return types_.size(); }
 
   void set_step_priority(TypeId id, int priority);
+  // Grows whenever a step priority is set, so a kept step order knows to sort again.
+  std::uint64_t priorities_version() const { return priorities_version_; }
   void add_collision(TypeId self, TypeId other_class);
   // Every class whose members raise `type`'s collision event, own and inherited.
   const std::vector<TypeId>& collision_classes(TypeId type) const;
@@ -53,6 +65,7 @@ class TypeRegistry {
  private:
   std::vector<TypeInfo> types_;
   std::vector<std::vector<TypeId>> collision_cache_;
+  std::uint64_t priorities_version_ = 0;
 };
 
 template <class T>

@@ -16,7 +16,10 @@ void obj_tile_link::on_create() {
 
 void obj_tile_link::on_alarm(int index) {
   Parent::on_alarm(index);
-  if (index == 0) tile();
+  if (index != 0) return;
+  // Tiling reads the pieces around and lays tiles; nothing moves meanwhile.
+  const auto still = room().hold_still();
+  tile();
 }
 
 }  // namespace runner

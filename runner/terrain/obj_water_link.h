@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/core/room.h"
 #include "engine/core/types.h"
 #include "runner/terrain/terrain_art.h"
 #include "runner/terrain/tile_sheets.h"
@@ -51,6 +52,8 @@ class liquid_surface : public obj_water_link {
   void on_alarm(int index) override {
     obj_water_link::on_alarm(index);
     if (index != 0) return;
+    // Settling reads the pieces around and lays tiles; nothing moves meanwhile.
+    const auto still = room().hold_still();
     settle(engine::type_id<Surface>());
     if constexpr (leaper_made) close_below(Look::pool);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "runner/kinds.h"
 #include "runner/obj_fork.h"
 #include "runner/streaming.h"
 #include "runner/terrain/obj_dirt.h"
@@ -314,6 +315,53 @@ TEST(Streaming, APausedAppFreezesTheClockStepAndChain) {
   EXPECT_EQ(s.g().stream.clock, clock);
   EXPECT_EQ(s.g().stream.step, step);
   EXPECT_EQ(s.g().stream.current_level, current);
+}
+
+// The recorder reads its column from the bottom row up and removes each row's movers as it
+// goes: a tall piece of a lower row is gone by the time the row above it is read, while a
+// piece that only crosses the line from the right stays and counts in every row it covers.
+TEST(Streaming, TheRecorderReadsEachRowAfterTheMoversOfTheRowsBelowHaveGone) {
+  zh_test::FlatWorld s;
+  engine::Room& room = s.room();
+  room.each<runner::obj_move>([&](runner::obj_move& m) {
+    auto b = m.bbox();
+    if (b && b->left <= runner::kRecordX && runner::kRecordX < b->right) room.destroy(m);
+  });
+  constexpr int kDirt = 12, kStone = 17;
+  auto piece = [&](int kind, double x, int row, double yscale) {
+    engine::Instance* i = runner::create_kind(room, kind, x, runner::row_y(row));
+    EXPECT_NE(i, nullptr) << kind;
+    if (i) i->image_yscale = yscale;
+    return i;
+  };
+  piece(kDirt, runner::kRecordX, 5, 4);
+  piece(kDirt, runner::kRecordX, 10, 8);                 // reaches up into row 9
+  engine::Instance* stone = piece(kStone, -120, 20, 8);  // right of the line: stays
+  piece(kDirt, runner::kRecordX, 25, 4);
+  engine::Instance* fish = s.make_named("obj_fish", runner::kRecordX, runner::row_y(25));
+  ASSERT_NE(fish, nullptr);
+  fish->image_yscale = 4;
+  runner::Streaming& st = s.ctl().stream;
+  st.back_count = 0;
+  const auto held = st.back_list.size();
+  runner::back_read(room, st);
+  ASSERT_EQ(st.back_list.size(), held + 30);
+  // Rows 30 to 1 were pushed in that order.
+  const auto& items = st.back_list.items();
+  auto cell = [&](int row) { return items[items.size() - static_cast<std::size_t>(row)].number_or(-1); };
+  EXPECT_EQ(cell(5), kDirt);
+  EXPECT_EQ(cell(10), kDirt);
+  EXPECT_EQ(cell(9), 0);  // the tall dirt left with row 10
+  EXPECT_EQ(cell(20), kStone);
+  EXPECT_EQ(cell(19), kStone);
+  EXPECT_EQ(cell(25), 0);  // a fish makes its cell empty
+  for (int row : {1, 4, 6, 11, 18, 21, 30}) EXPECT_EQ(cell(row), 0) << row;
+  int left_on_the_line = 0;
+  room.each<runner::obj_move>([&](runner::obj_move& m) {
+    if (m.x <= runner::kRecordX) ++left_on_the_line;
+  });
+  EXPECT_EQ(left_on_the_line, 0);
+  EXPECT_TRUE(stone->alive());
 }
 
 }  // namespace
