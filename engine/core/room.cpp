@@ -159,6 +159,7 @@ void Room::collect_garbage() {
                      depth_order_.end());
   depth_newcomers_.erase(std::remove_if(depth_newcomers_.begin(), depth_newcomers_.end(), stale),
                          depth_newcomers_.end());
+  depth_handles_stale_ = true;
 }
 
 std::vector<Handle> Room::snapshot() const {

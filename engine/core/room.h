@@ -280,7 +280,8 @@ class Room {
   std::vector<Handle> step_snapshot();
   // The draw order (deepest first, then by creation), brought up to date with the depths,
   // creations and destructions since it was last taken.
-  std::vector<Handle> depth_snapshot();
+  // The handles stay as they are until the next call.
+  const std::vector<Handle>& depth_snapshot();
   void run_create(Instance& inst);
   void begin_room(bool fresh_game);
   void end_room(bool keep_persistent);
@@ -315,7 +316,9 @@ class Room {
   std::uint64_t step_types_version_ = 0;
   std::vector<Ordered> depth_order_;     // as of the last depth_snapshot()
   std::vector<Handle> depth_newcomers_;  // made since then
-  int still_ = 0;                        // StillWorld guards alive
+  std::vector<Handle> depth_handles_;    // depth_order_'s handles
+  bool depth_handles_stale_ = false;
+  int still_ = 0;  // StillWorld guards alive
   mutable std::unique_ptr<ProbeGrid> grid_;
   mutable bool grid_stale_ = true;
   std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the frame

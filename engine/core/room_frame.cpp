@@ -287,7 +287,7 @@ void Room::run_draw() {
   draw_backgrounds(c);
   draw_layers_and_instances(c);
   c.set_offset(0, 0);
-  const auto order = depth_snapshot();
+  const auto& order = depth_snapshot();
   for_each_in_order(order, next_serial_, [&](Instance& i) {
     if (i.visible) i.on_draw_gui(c);
   });
@@ -299,7 +299,7 @@ void Room::draw_layers_and_instances(Canvas& c) {
   const View& v = views_[static_cast<std::size_t>(draw_view_)];
   const double vx = v.visible ? v.x : 0, vy = v.visible ? v.y : 0;
   const double vw = v.visible ? v.w : surface_w_, vh = v.visible ? v.h : surface_h_;
-  const auto order = depth_snapshot();
+  const auto& order = depth_snapshot();
   const std::vector<int> tile_depths = tiles_.depths();  // back first
   std::size_t next_layer = 0;
   std::vector<std::pair<ParticleHandle, int>> systems;  // back first, with their depths

@@ -99,22 +99,25 @@ std::vector<Handle> Room::step_snapshot() {
   return out;
 }
 
-std::vector<Handle> Room::depth_snapshot() {
+const std::vector<Handle>& Room::depth_snapshot() {
   // Deepest first, then by creation: what a stable sort of the creation order by depth gives.
   auto before = [](const Ordered& a, const Ordered& b) {
     return a.key != b.key ? a.key > b.key : a.serial < b.serial;
   };
   std::vector<Ordered> moved;
   std::size_t kept = 0;
-  for (const Ordered& e : depth_order_) {
+  for (std::size_t k = 0; k < depth_order_.size(); ++k) {
+    const Ordered& e = depth_order_[k];
     const Instance* i = get(e.handle);
     if (!i) continue;
     if (i->depth != e.key) {
       moved.push_back({e.handle, i->depth, e.serial});
       continue;
     }
-    depth_order_[kept++] = e;
+    if (kept != k) depth_order_[kept] = e;
+    ++kept;
   }
+  const bool changed = kept != depth_order_.size() || !moved.empty() || !depth_newcomers_.empty();
   depth_order_.resize(kept);
   for (const Handle& h : depth_newcomers_) {
     if (const Instance* i = get(h)) moved.push_back({h, i->depth, i->serial_});
@@ -127,10 +130,12 @@ std::vector<Handle> Room::depth_snapshot() {
     for (const Ordered& e : moved)
       depth_order_.insert(std::upper_bound(depth_order_.begin(), depth_order_.end(), e, before), e);
   }
-  std::vector<Handle> out;
-  out.reserve(depth_order_.size());
-  for (const Ordered& e : depth_order_) out.push_back(e.handle);
-  return out;
+  if (changed || depth_handles_stale_) {
+    depth_handles_.clear();
+    for (const Ordered& e : depth_order_) depth_handles_.push_back(e.handle);
+    depth_handles_stale_ = false;
+  }
+  return depth_handles_;
 }
 
 void Room::run_create(Instance& inst) {
