@@ -205,8 +205,13 @@ bool step_members(const SimWorld& w, const ShapeTable& shapes, Members& m, int l
     mem.hash = hash_of(mem.r, mem.pending);
     if (!keep(std::move(mem))) return false;
   }
-  m.assign(next.begin(), next.end());
-  if (m.capacity() > 2 * m.size() + 64) m.shrink_to_fit();
+  // The buffers change places unless that leaves the set holding far more room than it uses.
+  if (next.capacity() <= 2 * next.size() + 64) {
+    m.swap(next);
+  } else {
+    m.assign(next.begin(), next.end());
+    if (m.capacity() > 2 * m.size() + 64) m.shrink_to_fit();
+  }
   return true;
 }
 
