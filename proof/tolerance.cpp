@@ -569,14 +569,16 @@ ToleranceSearch widest_tolerance(const std::string& name, const Grid& grid, cons
   const SimWorld w = chunk_world(name, grid, shapes);
   long explored = 0;
   double seconds = 0;
-  // Past the tolerance the library asks for, a wider one is looked for with less effort: it
-  // is a bonus, and proving that none exists would take the longest.
+  // Past the tolerance the library asks for, a wider one is looked for with less effort (so
+  // many states a try, so many runner frames followed over all the tries at one tolerance):
+  // it is a bonus, and proving that none exists would take the longest.
   constexpr long kWideningStates = 300'000;
-  // and follows this many runner frames at most, over all its tries at one tolerance.
   constexpr long long kWideningWork = 200'000'000;
   // Coarse merges first, which are fast, then finer ones, then none; each letting go only on
   // the ground first, then in mid-air as well.
   constexpr std::array<double, 4> kMerges = {4, 2, 1, 0};
+  // Without a merge every runner is followed: a set as wide as a merge may follow would be
+  // too slow to search.
   constexpr std::size_t kMostExactMembers = 1 << 15;
   auto attempt = [&](int t) {
     ToleranceSearch s;
@@ -586,7 +588,6 @@ ToleranceSearch widest_tolerance(const std::string& name, const Grid& grid, cons
         ToleranceOptions opt;
         opt.air_releases = air;
         opt.merge_px = merge;
-        // Every runner followed: a set as wide as a merge may follow is too slow to search.
         if (merge == 0) opt.max_set = kMostExactMembers;
         if (t > kRequiredTolerance) {
           if (work >= kWideningWork) return s;
