@@ -290,6 +290,11 @@ bool close_members(const SimWorld& w, const ShapeTable& shapes, Members& m, int 
 
 namespace {
 
+// A set this wide is followed whole. A wider one is given up, or, when the search follows
+// parts, followed by a part: that lets runners live that the whole set loses, and a state
+// reached so can hide the one that crosses, so parts come only after the whole sets.
+constexpr std::size_t kWholeSetMost = 2048;
+
 // The merges a crossing found is played again at, the last exactly.
 constexpr std::array<double, 3> kCheckMerges = {1, 0.25, 0};
 
@@ -325,14 +330,15 @@ struct Stepper {
   int middle;
   int last_column;
   double merge_px;
+  bool parts;
   std::size_t max_set;
   long long* work;  // runner frames followed so far
 
   bool step(Members& set, const Input* event, bool last, bool cuts) const {
     *work += static_cast<long long>(set.size());
     if (!step_members(w, shapes, set, last_column, event, last, cuts)) return false;
-    thin(set, merge_px);
-    return set.size() <= max_set;
+    if (parts && set.size() > kWholeSetMost) thin(set, merge_px);
+    return set.size() <= (parts ? max_set : kWholeSetMost);
   }
 
   // A frame of waiting.
@@ -381,8 +387,15 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
   const int max_frames = frame_budget(columns);
   const int goal_x = static_cast<int>(kColumn) * (columns - 1);
   const int entry_x = entry_runner(start_height, 0).body.x;
-  const Stepper step{w,           shapes,       tolerance,   (tolerance - 1) / 2,
-                     columns - 1, opt.merge_px, opt.max_set, &out.work};
+  const Stepper step{w,
+                     shapes,
+                     tolerance,
+                     (tolerance - 1) / 2,
+                     columns - 1,
+                     opt.merge_px,
+                     opt.parts && opt.merge_px > 0,
+                     opt.max_set,
+                     &out.work};
   // Best first by how far along the course the witness's runner is and, at the same place,
   // the node made last: the search runs on as far as doing nothing takes it and tries a
   // press where that ends. Each state is seen once; a node's runners are dropped once it is
@@ -575,30 +588,30 @@ ToleranceSearch widest_tolerance(const std::string& name, const Grid& grid, cons
   constexpr long kWideningStates = 300'000;
   constexpr long long kWideningWork = 200'000'000;
   // Coarse merges first, which are fast, then finer ones, then none; each letting go only on
-  // the ground first, then in mid-air as well.
+  // the ground first, then in mid-air as well; each with whole sets first, then with parts.
   constexpr std::array<double, 4> kMerges = {4, 2, 1, 0};
-  // Without a merge every runner is followed: a set as wide as a merge may follow would be
-  // too slow to search.
-  constexpr std::size_t kMostExactMembers = 1 << 15;
   auto attempt = [&](int t) {
     ToleranceSearch s;
     long long work = 0;
     for (double merge : kMerges) {
       for (bool air : {false, true}) {
-        ToleranceOptions opt;
-        opt.air_releases = air;
-        opt.merge_px = merge;
-        if (merge == 0) opt.max_set = kMostExactMembers;
-        if (t > kRequiredTolerance) {
-          if (work >= kWideningWork) return s;
-          opt.max_states = kWideningStates;
-          opt.max_work = kWideningWork - work;
+        for (bool part : {false, true}) {
+          if (part && merge == 0) continue;
+          ToleranceOptions opt;
+          opt.air_releases = air;
+          opt.merge_px = merge;
+          opt.parts = part;
+          if (t > kRequiredTolerance) {
+            if (work >= kWideningWork) return s;
+            opt.max_states = kWideningStates;
+            opt.max_work = kWideningWork - work;
+          }
+          s = search_tolerance(w, shapes, name, parts->start, parts->end, grid.columns(), t, opt);
+          explored += s.explored;
+          seconds += s.seconds;
+          work += s.work;
+          if (s.found) return s;
         }
-        s = search_tolerance(w, shapes, name, parts->start, parts->end, grid.columns(), t, opt);
-        explored += s.explored;
-        seconds += s.seconds;
-        work += s.work;
-        if (s.found) return s;
       }
     }
     return s;

@@ -86,17 +86,19 @@ struct ToleranceSearch {
 struct ToleranceOptions {
   long max_states = 1'500'000;
   std::size_t max_members = 2'000'000;  // runners held by the open nodes at once
-  // A node whose set grows wider than this is given up.
+  // At a merge, a set wider than a few thousand runners is followed by a part of it (see
+  // `merge_px`) instead of given up, up to this many runners.
+  bool parts = false;
   std::size_t max_set = 1 << 18;
   // Runner frames followed at most (0: no limit).
   long long max_work = 0;
   // Releases in mid-air, which cut a jump or slow a fall (and come before every wall jump);
   // without them a key is let go only on the ground.
   bool air_releases = true;
-  // Runners closer than this (px, and px per frame) count as one: the search follows one of
-  // them for all, and takes states whose runners round alike as one. The coarser, the
-  // faster. A crossing found is played again exactly over the whole set, so a merge can
-  // only hide one, never invent it. 0 follows every runner and merges only equal states.
+  // States whose runners round alike to steps of this (px, and px per frame) count as one;
+  // with `parts`, of the runners of a wide set that round alike only one is followed. The
+  // coarser, the faster. A crossing found is played again exactly over the whole set, so a
+  // merge can only hide one, never invent it. 0 merges only equal states.
   double merge_px = 0;
 };
 ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, const std::string& name,

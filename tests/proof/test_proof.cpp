@@ -294,13 +294,17 @@ TEST(Tolerance, FindsAClimbThatHoldsThousandsOfRunnersAtOnce) {
   auto file = chunks::library_file(name);
   ASSERT_TRUE(file);
   const auto& shapes = game_shapes();
+  const SimWorld w = chunk_world(name, file->grid, shapes);
+  ToleranceOptions opt;
+  opt.air_releases = false;
+  opt.merge_px = 4;
+  opt.parts = true;
   const ToleranceSearch s =
-      widest_tolerance(name, file->grid, shapes, kRequiredTolerance, kRequiredTolerance);
+      search_tolerance(w, shapes, name, 736, 224, file->grid.columns(), kRequiredTolerance, opt);
   ASSERT_TRUE(s.found) << s.why;
   EXPECT_EQ(s.witness.tolerance, kRequiredTolerance);
   // What it prints is what the library stores: it holds with every event anywhere in its
   // window, and exactly as written.
-  const SimWorld w = chunk_world(name, file->grid, shapes);
   const Spread spread = play_windows(w, shapes, s.witness, 736, 224, file->grid.columns());
   EXPECT_TRUE(spread.crossed) << spread.why;
   EXPECT_GT(spread.widest, 2048u);
