@@ -79,38 +79,80 @@ bool same(const Member& a, const Member& b) {
   return true;
 }
 
-// Keeps each member once.
-void dedupe(Members& m) {
-  if (m.size() < 2) return;
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed(m.size());
-  for (std::size_t i = 0; i < m.size(); ++i) keyed[i] = {m[i].hash, static_cast<std::uint32_t>(i)};
-  std::sort(keyed.begin(), keyed.end());
-  std::vector<bool> dropped(m.size(), false);
-  bool any = false;
-  for (std::size_t i = 1; i < keyed.size(); ++i) {
-    for (std::size_t j = i; j-- > 0 && keyed[j].first == keyed[i].first;) {
-      if (!dropped[keyed[j].second] && same(m[keyed[j].second], m[keyed[i].second])) {
-        dropped[keyed[i].second] = true;
-        any = true;
-        break;
+// The members of a set being built, each kept once: an open-addressed table of indices
+// into the set, keyed by the members' hashes. Reused from frame to frame.
+class MemberIndex {
+ public:
+  void reset(std::size_t expected) {
+    std::size_t size = 64;
+    while (size < expected * 2) size *= 2;
+    if (slots_.size() < size || slots_.size() > size * 8)
+      slots_.assign(size, kEmpty);
+    else
+      std::fill(slots_.begin(), slots_.end(), kEmpty);
+    used_ = 0;
+  }
+  // Adds `mem` to `set` unless an equal member is there already.
+  void add(Members& set, Member&& mem) {
+    if ((used_ + 1) * 2 > slots_.size()) grow(set);
+    const std::size_t mask = slots_.size() - 1;
+    const std::uint64_t tag = mem.hash >> 32 << 32;
+    for (std::size_t i = home(mem.hash, mask);; i = (i + 1) & mask) {
+      const std::uint64_t slot = slots_[i];
+      if (slot == kEmpty) {
+        slots_[i] = tag | set.size();
+        set.push_back(std::move(mem));
+        ++used_;
+        return;
+      }
+      if ((slot >> 32 << 32) == tag) {
+        const Member& there = set[slot & 0xFFFFFFFFu];
+        if (there.hash == mem.hash && same(there, mem)) return;
       }
     }
   }
-  if (!any) return;
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < m.size(); ++i) {
-    if (dropped[i]) continue;
-    if (kept != i) m[kept] = std::move(m[i]);
-    ++kept;
-  }
-  m.resize(kept);
-}
 
-// The hash of a set kept by `dedupe`, whatever the order of its members.
+ private:
+  static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+  // A member's first slot, from all the bits of its hash (the low bits alone cluster).
+  static std::size_t home(std::uint64_t hash, std::size_t mask) {
+    return static_cast<std::size_t>((hash ^ (hash >> 32)) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+  }
+  void grow(const Members& set) {
+    slots_.assign(slots_.size() * 2, kEmpty);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t k = 0; k < set.size(); ++k) {
+      std::size_t i = home(set[k].hash, mask);
+      while (slots_[i] != kEmpty) i = (i + 1) & mask;
+      slots_[i] = (set[k].hash >> 32 << 32) | k;
+    }
+  }
+  // The high half of a member's hash over its index in the set.
+  std::vector<std::uint64_t> slots_;
+  std::size_t used_ = 0;
+};
+
+// The hash of a set whose members are each kept once, whatever their order.
 std::uint64_t set_hash(const Members& m) {
   std::uint64_t h = 0;
   for (const Member& mem : m) h += mix(0, mem.hash);
   return h;
+}
+
+// Keeps one member of each group whose runners round alike to steps of `q` px: the set a
+// search follows at a merge, standing for the whole set. Nothing is dropped at 0.
+void thin(Members& m, double q) {
+  if (q <= 0 || m.size() < 2) return;
+  thread_local std::unordered_set<std::uint64_t> kept;
+  kept.clear();
+  kept.reserve(m.size() * 2);
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    if (!kept.insert(coarse_hash_of(m[i].r, m[i].pending, q)).second) continue;
+    if (out != i) m[out] = std::move(m[i]);
+    ++out;
+  }
+  m.resize(out);
 }
 
 Input event_input(int index) {
@@ -136,14 +178,17 @@ Members entry_members(int start_height) {
 bool step_members(const SimWorld& w, const ShapeTable& shapes, Members& m, int last_column,
                   const Input* event, bool last, bool cuts) {
   const int goal_x = static_cast<int>(kColumn) * last_column;
-  Members next;
-  next.reserve(m.size() * 2);
+  // The next frame's set is built in a buffer kept from call to call, equal members once.
+  thread_local Members next;
+  thread_local MemberIndex index;
+  next.clear();
+  index.reset(event ? m.size() * 2 : m.size());
   // A member standing at the end joint has crossed and leaves the set; one that runs past
   // it without standing there has not.
-  auto keep = [&](Member& mem) {
+  auto keep = [&](Member&& mem) {
     if (mem.r.body.x > goal_x) return false;
     if (mem.r.body.x == goal_x && standing_at_end(w, mem.r.body, last_column)) return true;
-    next.push_back(mem);
+    index.add(next, std::move(mem));
     return true;
   };
   for (Member& mem : m) {
@@ -153,20 +198,25 @@ bool step_members(const SimWorld& w, const ShapeTable& shapes, Members& m, int l
       now.pending = false;
       if (!advance(w, shapes, now.r, *event)) return false;
       now.hash = hash_of(now.r, false);
-      if (!keep(now)) return false;
+      if (!keep(std::move(now))) return false;
       if (last) continue;
     }
     if (!advance(w, shapes, mem.r, Input{})) return false;
     mem.hash = hash_of(mem.r, mem.pending);
-    if (!keep(mem)) return false;
+    if (!keep(std::move(mem))) return false;
   }
-  m = std::move(next);
-  dedupe(m);
+  // The buffers change places unless that leaves the set holding far more room than it uses.
+  if (next.capacity() <= 2 * next.size() + 64) {
+    m.swap(next);
+  } else {
+    m.assign(next.begin(), next.end());
+    if (m.capacity() > 2 * m.size() + 64) m.shrink_to_fit();
+  }
   return true;
 }
 
 Spread play_windows(const SimWorld& w, const ShapeTable& shapes, const Witness& wit, int start_height,
-                    int end_height, int columns) {
+                    int end_height, int columns, double merge_px) {
   Spread out;
   const int t = wit.tolerance;
   std::vector<Window> windows;
@@ -218,7 +268,9 @@ Spread play_windows(const SimWorld& w, const ShapeTable& shapes, const Witness& 
       out.why = "a life is lost, or the end joint passed in the air, at frame " + std::to_string(f);
       return out;
     }
+    thin(m, merge_px);
     out.widest = std::max(out.widest, m.size());
+    out.work += static_cast<long long>(m.size());
   }
   if (!close_members(w, shapes, m, columns - 1)) {
     out.why = "a runner does not stand at the end joint within " + std::to_string(kClosingFrames) +
@@ -238,9 +290,13 @@ bool close_members(const SimWorld& w, const ShapeTable& shapes, Members& m, int 
 
 namespace {
 
-// A set wider than this is given up: the search would run out of memory before it ran out of
-// crossings. A shaft climbed by two wall jumps at three frames already holds some 250.
-constexpr std::size_t kMostMembers = 2048;
+// A set this wide is followed whole. A wider one is given up, or, when the search follows
+// parts, followed by a part: that lets runners live that the whole set loses, and a state
+// reached so can hide the one that crosses, so parts come only after the whole sets.
+constexpr std::size_t kWholeSetMost = 2048;
+
+// The merges a crossing found is played again at, the last exactly.
+constexpr std::array<double, 3> kCheckMerges = {1, 0.25, 0};
 
 // What a player may do from a frame on. Letting go is tied to what follows it: on the ground
 // it cuts nothing; at a wall in mid-air it comes as late as the next press allows, before
@@ -273,12 +329,23 @@ struct Stepper {
   int tolerance;
   int middle;
   int last_column;
+  double merge_px;
+  bool parts;
+  std::size_t max_set;
+  long long* work;  // runner frames followed so far
+
+  bool step(Members& set, const Input* event, bool last, bool cuts) const {
+    *work += static_cast<long long>(set.size());
+    if (!step_members(w, shapes, set, last_column, event, last, cuts)) return false;
+    if (parts && set.size() > kWholeSetMost) thin(set, merge_px);
+    return set.size() <= (parts ? max_set : kWholeSetMost);
+  }
 
   // A frame of waiting.
   bool wait(Node& n) const {
     ++n.frame;
     n.cooldown = std::max(0, n.cooldown - 1);
-    if (!step_members(w, shapes, n.set, last_column, nullptr, false)) return false;
+    if (!step(n.set, nullptr, false, true)) return false;
     for (Runner& nom : n.nominal)
       if (!advance(w, shapes, nom, Input{})) return false;
     return true;
@@ -292,9 +359,7 @@ struct Stepper {
     for (Member& m : n.set) m.pending = true;
     for (int i = 0; i < tolerance; ++i) {
       ++n.frame;
-      if (!step_members(w, shapes, n.set, last_column, &ev, i == tolerance - 1, cuts) ||
-          n.set.size() > kMostMembers)
-        return false;
+      if (!step(n.set, &ev, i == tolerance - 1, cuts)) return false;
       for (Runner& nom : n.nominal) {
         const bool here = i == middle;
         if (here && !counts(nom.body)) return false;
@@ -322,7 +387,15 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
   const int max_frames = frame_budget(columns);
   const int goal_x = static_cast<int>(kColumn) * (columns - 1);
   const int entry_x = entry_runner(start_height, 0).body.x;
-  const Stepper step{w, shapes, tolerance, (tolerance - 1) / 2, columns - 1};
+  const Stepper step{w,
+                     shapes,
+                     tolerance,
+                     (tolerance - 1) / 2,
+                     columns - 1,
+                     opt.merge_px,
+                     opt.parts && opt.merge_px > 0,
+                     opt.max_set,
+                     &out.work};
   // Best first by how far along the course the witness's runner is and, at the same place,
   // the node made last: the search runs on as far as doing nothing takes it and tries a
   // press where that ends. Each state is seen once; a node's runners are dropped once it is
@@ -337,6 +410,19 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
   std::set<std::pair<double, int>> open;
   open.insert({entry_x, 0});
   long dropped = 0;
+  // The crossings played whole that lost a runner: the frame, and the events whose windows
+  // had opened by then (what the loss depends on).
+  struct Lost {
+    int frame;
+    std::vector<int> events;
+  };
+  std::vector<Lost> lost;
+  auto opened_by = [tolerance](const Witness& wit, int frame) {
+    std::vector<int> events;
+    for (const auto& e : wit.events)
+      if (window_of(e.first, tolerance).first <= frame) events.push_back(e.first);
+    return events;
+  };
   std::size_t members_held = open_nodes[0]->set.size();
   auto finish = [&](const std::string& why) {
     out.why = why;
@@ -444,7 +530,21 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
           wit.events.push_back({frames[e], event_input(static_cast<int>(wit.events.size()))});
         // The set and the witness were followed as the search went; played again whole, they
         // must agree, or the search has merged what it should not have.
-        const Spread check = play_windows(w, shapes, wit, start_height, end_height, columns);
+        // A crossing that starts as one already lost did is lost the same way.
+        bool lost_before = false;
+        for (const Lost& l : lost) lost_before = lost_before || opened_by(wit, l.frame) == l.events;
+        if (lost_before) continue;
+        // Played over a part of the set first, finer and finer, which is quicker: a runner
+        // of the part is one of the whole set, and one lost there is lost here.
+        Spread check;
+        for (double q : kCheckMerges) {
+          if (q >= opt.merge_px && q > 0) continue;
+          check = play_windows(w, shapes, wit, start_height, end_height, columns, q);
+          out.work += check.work;
+          if (!check.crossed) break;
+        }
+        if (!check.crossed && check.frame < wit.frames)
+          lost.push_back({check.frame, opened_by(wit, check.frame)});
         if (check.crossed && holds_from_every_gap(w, shapes, wit, start_height, end_height, columns)) {
           out.found = true;
           out.witness = std::move(wit);
@@ -457,7 +557,8 @@ ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, co
       open_nodes[static_cast<std::size_t>(me)] = std::move(child);
       open.insert({first_x, me});
     }
-    if (static_cast<long>(trail.size()) > opt.max_states) return finish("the search grew past its limit");
+    if (static_cast<long>(trail.size()) > opt.max_states || (opt.max_work > 0 && out.work > opt.max_work))
+      return finish("the search grew past its limit");
     // Too many runners held: the open nodes furthest behind are forgotten.
     while (members_held > opt.max_members && open.size() > 1) {
       const int worst = open.begin()->second;
@@ -481,24 +582,36 @@ ToleranceSearch widest_tolerance(const std::string& name, const Grid& grid, cons
   const SimWorld w = chunk_world(name, grid, shapes);
   long explored = 0;
   double seconds = 0;
-  // Past the tolerance the library asks for, a wider one is looked for with less effort: it
-  // is a bonus, and proving that none exists would take the longest.
+  // Past the tolerance the library asks for, a wider one is looked for with less effort (so
+  // many states a try, so many runner frames followed over all the tries at one tolerance):
+  // it is a bonus, and proving that none exists would take the longest.
   constexpr long kWideningStates = 300'000;
+  constexpr long long kWideningWork = 200'000'000;
   // Coarse merges first, which are fast, then finer ones, then none; each letting go only on
-  // the ground first, then in mid-air as well.
+  // the ground first, then in mid-air as well; each with whole sets first, then with parts.
   constexpr std::array<double, 4> kMerges = {4, 2, 1, 0};
   auto attempt = [&](int t) {
     ToleranceSearch s;
+    long long work = 0;
     for (double merge : kMerges) {
       for (bool air : {false, true}) {
-        ToleranceOptions opt;
-        opt.air_releases = air;
-        opt.merge_px = merge;
-        if (t > kRequiredTolerance) opt.max_states = kWideningStates;
-        s = search_tolerance(w, shapes, name, parts->start, parts->end, grid.columns(), t, opt);
-        explored += s.explored;
-        seconds += s.seconds;
-        if (s.found) return s;
+        for (bool part : {false, true}) {
+          if (part && merge == 0) continue;
+          ToleranceOptions opt;
+          opt.air_releases = air;
+          opt.merge_px = merge;
+          opt.parts = part;
+          if (t > kRequiredTolerance) {
+            if (work >= kWideningWork) return s;
+            opt.max_states = kWideningStates;
+            opt.max_work = kWideningWork - work;
+          }
+          s = search_tolerance(w, shapes, name, parts->start, parts->end, grid.columns(), t, opt);
+          explored += s.explored;
+          seconds += s.seconds;
+          work += s.work;
+          if (s.found) return s;
+        }
       }
     }
     return s;

@@ -63,16 +63,20 @@ struct Spread {
   std::string why;
   int frame = 0;           // the frame it failed at
   std::size_t widest = 0;  // the most runner states in play at once
+  long long work = 0;      // runner frames followed
 };
-// Plays a witness with each event anywhere in its window, from both entry gaps.
+// Plays a witness with each event anywhere in its window, from both entry gaps. With
+// `merge_px`, only one of the runners closer than that is followed, a part of the whole set:
+// quicker, and a crossing that fails so fails for the whole set too.
 Spread play_windows(const SimWorld& w, const ShapeTable& shapes, const Witness& wit, int start_height,
-                    int end_height, int columns);
+                    int end_height, int columns, double merge_px = 0);
 
 struct ToleranceSearch {
   bool found = false;
   Witness witness;  // with its tolerance
   long explored = 0;
   double seconds = 0;
+  long long work = 0;  // runner frames followed
   std::string why;
   int furthest_x = 0;  // how far the witness's own runner came, when no crossing was found
   int furthest_frame = 0;
@@ -81,13 +85,20 @@ struct ToleranceSearch {
 // also crosses exactly from both entry gaps, keeping the runner on whole or half pixels.
 struct ToleranceOptions {
   long max_states = 1'500'000;
-  std::size_t max_members = 600'000;  // runners held by the open nodes at once
+  std::size_t max_members = 2'000'000;  // runners held by the open nodes at once
+  // At a merge, a set wider than a few thousand runners is followed by a part of it (see
+  // `merge_px`) instead of given up, up to this many runners.
+  bool parts = false;
+  std::size_t max_set = 1 << 18;
+  // Runner frames followed at most (0: no limit).
+  long long max_work = 0;
   // Releases in mid-air, which cut a jump or slow a fall (and come before every wall jump);
   // without them a key is let go only on the ground.
   bool air_releases = true;
-  // States whose runners are all closer than this (px, and px per frame) count as one: the
-  // coarser, the faster. A crossing found is played again exactly, so a merge can only hide
-  // one, never invent it. 0 merges only equal states.
+  // States whose runners round alike to steps of this (px, and px per frame) count as one;
+  // with `parts`, of the runners of a wide set that round alike only one is followed. The
+  // coarser, the faster. A crossing found is played again exactly over the whole set, so a
+  // merge can only hide one, never invent it. 0 merges only equal states.
   double merge_px = 0;
 };
 ToleranceSearch search_tolerance(const SimWorld& w, const ShapeTable& shapes, const std::string& name,

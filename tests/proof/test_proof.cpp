@@ -270,3 +270,34 @@ TEST(Tolerance, ARunnerThatTurnedAFrameLaterCrossesAFrameLater) {
   EXPECT_TRUE(spread.crossed) << spread.why;
   EXPECT_TRUE(holds_from_every_gap(w, shapes, s.witness, 480, 224, 40));
 }
+
+TEST(Tolerance, FindsAClimbThatHoldsThousandsOfRunnersAtOnce) {
+  // Up the shaft between a spiked pillar and a cliff by wall jumps: every press may
+  // fall on any of three frames, and the runners those choices give spread over thousands
+  // of places at once, all of them followed until each stands at the end joint.
+  const std::string name = "level_736_224_2";
+  auto file = chunks::library_file(name);
+  ASSERT_TRUE(file);
+  const auto& shapes = game_shapes();
+  const SimWorld w = chunk_world(name, file->grid, shapes);
+  ToleranceOptions opt;
+  opt.air_releases = false;
+  opt.merge_px = 4;
+  opt.parts = true;
+  const ToleranceSearch s =
+      search_tolerance(w, shapes, name, 736, 224, file->grid.columns(), kRequiredTolerance, opt);
+  ASSERT_TRUE(s.found) << s.why;
+  EXPECT_EQ(s.witness.tolerance, kRequiredTolerance);
+  // What it prints is what the library stores: it holds with every event anywhere in its
+  // window, and exactly as written.
+  const Spread spread = play_windows(w, shapes, s.witness, 736, 224, file->grid.columns());
+  EXPECT_TRUE(spread.crossed) << spread.why;
+  EXPECT_GT(spread.widest, 2048u);
+  EXPECT_TRUE(uses_wall_jump(w, shapes, s.witness, 736));
+  EXPECT_TRUE(holds_from_every_gap(w, shapes, s.witness, 736, 224, file->grid.columns()));
+  // A part of the set stands for it only where the whole set agrees: the runners kept at a
+  // merge are runners of the whole set, so one lost there is lost in the whole set.
+  const Spread part = play_windows(w, shapes, s.witness, 736, 224, file->grid.columns(), 4);
+  EXPECT_TRUE(part.crossed) << part.why;
+  EXPECT_LT(part.widest, spread.widest);
+}
