@@ -1,19 +1,19 @@
 #pragma once
-// The first maker's link button on the credits page: it rides with the page and opens the
-// maker's social page at the press, keeping its pressed look until the page goes.
+// The first maker's link button on the credits page.
 
-#include "frontend/three_part_button.h"
+#include "frontend/credits/credits_content.h"
+#include "frontend/credits/credits_link.h"
+#include "frontend/credits/obj_credits_text.h"
+#include "services/build_settings.h"
 
 namespace frontend {
 
-class obj_t_vindo : public ThreePartButton {
+class obj_t_vindo : public CreditsLink {
  public:
   static constexpr std::string_view kTypeName = "obj_t_vindo";
   using Parent = ThreePartButton;
-  obj_t_vindo();
-
-  void on_step() override;
-  void on_press() override;
+  obj_t_vindo()
+      : CreditsLink(credits::kFirstHandle, kFirstLinkRow, services::build_settings::kFirstDeveloperPage) {}
 };
 
 }  // namespace frontend
