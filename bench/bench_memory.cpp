@@ -62,7 +62,8 @@ constexpr long long kWarmFrames = 100'000;
 // different frames compare like with like: within a run the heap rises and falls by a few
 // hundred kilobytes with what is on screen. The figures "_100k" are those of the first run
 // started from frame 100,000 on, "_1m" those of the last run started; ZH_HEAP_LOG=N prints
-// them at every Nth run start, to see where a growth begins.
+// them at every Nth run start, to see where a growth begins. The services are the tests'
+// stand-ins; of them only the haptics keep something for good (4 bytes an effect).
 void BM_MillionFrames(benchmark::State& state) {
   std::vector<proof::ChainRun> plans;
   for (const auto& chain : proof::seam_chains()) {
