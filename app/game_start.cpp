@@ -246,6 +246,9 @@ void GameApp::build_room() {
 void GameApp::choose_canvas() {
   engine::Room& room = *room_;
   if (window_) {
+    // All the art goes up before the first frame. Packed as each picture is first drawn, the
+    // title's first frame waited for the renderer to finish its queue once a picture.
+    window_->canvas().preload(assets_->images());
     room.set_canvas(&window_->canvas());
     return;
   }

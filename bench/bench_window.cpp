@@ -226,8 +226,11 @@ void BM_BareSdlFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// From starting the program to the end of its first frame (and its exit): a fresh process
-// each time, so the start-up work that a process does once is counted every time.
+// From starting the program to the end of its first frame: a fresh process each time, so
+// the start-up work that a process does once is counted every time. The game writes its
+// trace line for a frame once the frame is shown, into a pipe here; the time to that line is
+// the figure, and the time until the process has ended (`exit_ms`, tearing the renderer and
+// the audio down included) a counter.
 void startup(benchmark::State& state, bool window) {
   if (window && !has_display()) {
     state.SkipWithError("no display (run under X or xvfb-run)");
@@ -235,27 +238,51 @@ void startup(benchmark::State& state, bool window) {
   }
   const std::string dir = (std::filesystem::temp_directory_path() / "zh_bench_startup").string();
   std::filesystem::create_directories(dir);
+  double exit_seconds = 0;
+  long long runs = 0;
   for (auto _ : state) {
+    int trace[2];
+    if (::pipe(trace) != 0) {
+      state.SkipWithError("no pipe");
+      break;
+    }
+    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+      ::close(trace[0]);
       const int quiet = ::open("/dev/null", O_WRONLY);
       ::dup2(quiet, 1);
       ::dup2(quiet, 2);
-      if (window) {
-        ::execl(ZH_GAME_BINARY, ZH_GAME_BINARY, "--frames", "1", "--workdir", dir.c_str(), nullptr);
+      const std::string trace_file = "/dev/fd/" + std::to_string(trace[1]);
+      const char* headless = window ? nullptr : "--headless";
+      if (headless) {
+        ::execl(ZH_GAME_BINARY, ZH_GAME_BINARY, headless, "--frames", "1", "--workdir", dir.c_str(),
+                "--trace", trace_file.c_str(), nullptr);
       } else {
-        ::execl(ZH_GAME_BINARY, ZH_GAME_BINARY, "--headless", "--frames", "1", "--workdir", dir.c_str(),
-                nullptr);
+        ::execl(ZH_GAME_BINARY, ZH_GAME_BINARY, "--frames", "1", "--workdir", dir.c_str(), "--trace",
+                trace_file.c_str(), nullptr);
       }
       ::_exit(127);
     }
+    ::close(trace[1]);
+    // The first newline ends the first frame's line.
+    char c = 0;
+    while (::read(trace[0], &c, 1) == 1 && c != '\n') {
+    }
+    const auto shown = std::chrono::steady_clock::now();
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const auto ended = std::chrono::steady_clock::now();
+    ::close(trace[0]);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || c != '\n') {
       state.SkipWithError("the game did not start and end cleanly");
       break;
     }
+    state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+    exit_seconds += std::chrono::duration<double>(ended - start).count();
+    ++runs;
   }
+  if (runs > 0) state.counters["exit_ms"] = exit_seconds / static_cast<double>(runs) * 1e3;
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 }
@@ -265,7 +292,7 @@ void BM_StartupHeadless(benchmark::State& state) {
 void BM_StartupWindow(benchmark::State& state) {
   startup(state, true);
 }
-BENCHMARK(BM_StartupHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StartupWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupHeadless)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_StartupWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/gfx/canvas.h"
 #include "engine/platform/texture_atlas.h"
@@ -57,6 +58,9 @@ class SdlCanvas final : public Canvas {
   // Sprite frames are packed into the canvas's atlas on first use and kept, keyed by the
   // frame's address: a canvas that outlives the sprites it drew must forget them.
   std::size_t cached_images() const { return atlas_.images(); }
+  // Packs `images` into the atlas now, all at once, instead of one by one as each is first
+  // drawn (see TextureAtlas::preload).
+  void preload(const std::vector<const Image*>& images) { atlas_.preload(images); }
   std::size_t cached_textures() const { return atlas_.textures(); }
   void forget_textures();
 
