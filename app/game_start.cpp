@@ -266,6 +266,15 @@ void GameApp::choose_canvas() {
   }
 }
 
+bool GameApp::save_screenshot(const std::filesystem::path& path) {
+  engine::SdlCanvas* canvas = offscreen_ ? offscreen_.get() : window_ ? &window_->canvas() : nullptr;
+  if (!canvas) return false;
+  std::string why;
+  if (engine::save_new_png(canvas->read_pixels(), path, &why)) return true;
+  std::cerr << "zorbel_hop: the screenshot was not saved: " << why << "\n";
+  return false;
+}
+
 void GameApp::connect_services() {
   if (window_) {
     services_->dialog.set_asker([win = window_.get()](std::string_view title, std::string_view question) {
@@ -282,10 +291,11 @@ void GameApp::connect_services() {
       return false;
     }
     if (!canvas) return false;
-    std::string why;
-    if (engine::save_new_png(canvas->read_pixels(), path, &why)) return true;
-    std::cerr << "zorbel_hop: the screenshot was not saved: " << why << "\n";
-    return false;
+    if (!canvas->frame_kept()) {
+      screenshot_pending_ = path;
+      return true;
+    }
+    return save_screenshot(path);
   };
   host_->app.prepare_capture = [this] {
     if (window_ || offscreen_) return;  // every frame is drawn in pixels already

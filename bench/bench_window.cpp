@@ -22,9 +22,6 @@ namespace {
 
 using bench::BenchGame;
 
-constexpr int kWindowW = 540;
-constexpr int kWindowH = 960;
-
 bool has_display() {
   return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
@@ -114,14 +111,17 @@ FrameLoad measure_run_load() {
   return load;
 }
 
-// A run of the real game in a real window, drawn and shown every frame, unpaced.
+// A run of the real game in a real window of w x h, drawn and shown every frame, unpaced.
+// The default window is stretched from the frame texture; a 500 x 889 window is exactly the
+// frame's size and is drawn into straight, unless `kept` keeps every frame in the texture.
 void BM_WindowRunFrame(benchmark::State& state) {
   if (!has_display()) {
     state.SkipWithError("no display (run under X or xvfb-run)");
     return;
   }
   std::string why;
-  auto win = engine::SdlWindow::open(kWindowW, kWindowH, &why);
+  auto win =
+      engine::SdlWindow::open(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), &why);
   if (!win) {
     state.SkipWithError(why.c_str());
     return;
@@ -129,6 +129,7 @@ void BM_WindowRunFrame(benchmark::State& state) {
   BenchGame g("window_run");
   g.room->set_display_size(win->width(), win->height());
   g.room->set_canvas(&win->canvas());
+  win->canvas().set_frames_kept(state.range(2) != 0);
   auto frame = [&](const engine::FrameInput& in) {
     engine::FrameInput polled = win->poll();
     polled.pointer_pressed = in.pointer_pressed;
@@ -141,7 +142,13 @@ void BM_WindowRunFrame(benchmark::State& state) {
   state.counters["accelerated"] = win->accelerated() ? 1 : 0;
   state.SetLabel(win->renderer_name());
 }
-BENCHMARK(BM_WindowRunFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_WindowRunFrame)
+    ->ArgNames({"w", "h", "kept"})
+    ->Args({540, 960, 0})
+    ->Args({500, 889, 0})
+    ->Args({500, 889, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 
 // The floor: one texture, as many sprites covering as many window pixels as a run frame
 // draws, scrolling 8 pixels a frame, straight to the window's back buffer. As in the game,
@@ -152,13 +159,15 @@ void BM_BareSdlFrame(benchmark::State& state) {
     state.SkipWithError("no display (run under X or xvfb-run)");
     return;
   }
+  const int window_w = static_cast<int>(state.range(0));
+  const int window_h = static_cast<int>(state.range(1));
   const FrameLoad load = measure_run_load();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     state.SkipWithError(SDL_GetError());
     return;
   }
   SDL_Window* window =
-      SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWindowW, kWindowH, 0);
+      SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, window_w, window_h, 0);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
@@ -180,7 +189,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
   SDL_UpdateTexture(tex, nullptr, pixels.data(), 2 * kSide * 4);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
   // Window pixels per view pixel, squared, turns the view's area into the window's.
-  const double scale = static_cast<double>(kWindowW) / load.view_w * kWindowH / load.view_h;
+  const double scale = static_cast<double>(window_w) / load.view_w * window_h / load.view_h;
   struct Batch {
     int draws = 0, side = 1, columns = 1;
     SDL_Rect src{};
@@ -190,7 +199,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
     Batch b;
     b.draws = static_cast<int>(draws + 0.5);
     b.side = b.draws > 0 ? std::max(1, static_cast<int>(std::sqrt(covered * scale / b.draws) + 0.5)) : 1;
-    b.columns = std::max(1, kWindowW / b.side + 2);
+    b.columns = std::max(1, window_w / b.side + 2);
     b.src = SDL_Rect{src_x, 0, kSide, kSide};
     b.blend = blend;
     return b;
@@ -208,7 +217,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
       SDL_SetTextureBlendMode(tex, b.blend);
       const int shift = static_cast<int>((n * 8) % b.side);
       for (int i = 0; i < b.draws; ++i) {
-        SDL_Rect dst{(i % b.columns) * b.side - shift, (i / b.columns) * b.side % kWindowH, b.side, b.side};
+        SDL_Rect dst{(i % b.columns) * b.side - shift, (i / b.columns) * b.side % window_h, b.side, b.side};
         SDL_RenderCopy(renderer, tex, &b.src, &dst);
       }
     }
@@ -224,7 +233,12 @@ void BM_BareSdlFrame(benchmark::State& state) {
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_BareSdlFrame)
+    ->ArgNames({"w", "h"})
+    ->Args({540, 960})
+    ->Args({500, 889})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 
 // From starting the program to the end of its first frame: a fresh process each time, so
 // the start-up work that a process does once is counted every time. The game writes its
