@@ -2,7 +2,9 @@
 // The game as a program: the room with its services, assets and audio, played in a window
 // or headless from a script, with the harness's trace, dump and shots.
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,8 @@ class GameApp {
   // The run loop (game_loop.cpp).
   engine::FrameInput scripted_input(long long frame);
   void save_shots(long long frame);
+  // Saves the frame drawn last as a new PNG at `path`; false, with a message, when it cannot.
+  bool save_screenshot(const std::filesystem::path& path);
   // False when the trace can no longer be written and the run stops.
   bool after_frame(long long frame);
   void draw_video_card(engine::Canvas& canvas);
@@ -103,6 +107,9 @@ class GameApp {
   // A run that draws nowhere draws the frames that take a picture here.
   std::unique_ptr<engine::SdlCanvas> capture_surface_;
   bool capture_pending_ = false;
+  // A screenshot asked for after a frame went straight into the window and was shown: it is
+  // taken of the next frame drawn.
+  std::optional<std::filesystem::path> screenshot_pending_;
   std::unique_ptr<engine::SdlWindow> window_;
   OutputFile trace_;
   OutputFile dump_;

@@ -213,6 +213,10 @@ void GameApp::run_window() {
     if (room.drawn_this_frame()) draw_video_card(win.canvas());
     // The frame as the game drew it, before the window shows it.
     save_shots(frame_);
+    if (screenshot_pending_ && room.drawn_this_frame()) {
+      save_screenshot(*screenshot_pending_);
+      screenshot_pending_.reset();
+    }
     if (room.drawn_this_frame()) win.present();
     const bool go_on = after_frame(frame_);
     if (room.quit_requested() || !go_on) {

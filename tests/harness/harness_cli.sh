@@ -77,6 +77,19 @@ env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dumm
   "$game" --frames 30 --workdir "$work/offscreen" --shot 20:"$work/window.png" --dump "$work/window.json"
 [[ -s "$work/window.png" ]] || fail "a window run wrote no shot"
 grep -qF '"frame": 30' "$work/window.json" || fail "a window run wrote no dump"
+# F6 in a window saves the frame shown last. A window of exactly the frame's size is drawn
+# into straight and keeps no frame once shown: there F6 saves the next frame drawn.
+printf '19 key-up f6\n' >"$work/f6win.txt"
+for case in 540x960:18 500x889:19; do
+  display=${case%%:*} frame=${case##*:}
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$game" --frames 25 --display "$display" --workdir "$work/f6win_$display" --input "$work/f6win.txt" \
+    --shot "$frame:$work/f6win_$display.png"
+  saved=$(find "$work/f6win_$display" -name 'zorbel_hop_*.png')
+  [[ -n $saved ]] || fail "F6 in a $display window saved nothing"
+  cmp -s "$saved" "$work/f6win_$display.png" || fail "F6 in a $display window did not save frame $frame"
+done
 
 # A headless run ends with one summary line.
 printf '10 press 50%% 50%%\n11 release 50%% 50%%\n' >"$work/tap.txt"
