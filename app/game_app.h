@@ -81,6 +81,8 @@ class GameApp {
   // The run loop (game_loop.cpp).
   engine::FrameInput scripted_input(long long frame);
   void save_shots(long long frame);
+  // Whether a shot is due from `frame` to `reach` frames after it.
+  bool shot_within(long long frame, long long reach) const;
   // Saves the frame drawn last as a new PNG at `path`; false, with a message, when it cannot.
   bool save_screenshot(const std::filesystem::path& path);
   // False when the trace can no longer be written and the run stops.
@@ -120,6 +122,7 @@ class GameApp {
   int last_run_room_ = 0;
   double best_distance_ = 0;
   bool pointer_held_ = false;
+  bool scripted_fps_ = false;  // the script set the measured frame rate
   double pointer_x_ = 0, pointer_y_ = 0;
   std::array<bool, static_cast<std::size_t>(engine::Key::count)> keys_held_{};
   // The frame's outside-world records, taken once after each frame.

@@ -133,6 +133,7 @@ void SdlCanvas::bind_target() {
 }
 
 void SdlCanvas::leave_window() {
+  turned_this_frame_ = true;
   if (!direct_) return;
   std::vector<std::uint32_t> so_far(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
   // Should the frame not move, it goes on in the window (where it still is).
@@ -154,7 +155,11 @@ void SdlCanvas::begin_frame(int width, int height, Color clear) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   presented_ = false;
-  direct_ = fits_window_exactly(width, height);
+  // A frame that turned pictures is most likely followed by one that turns them too: that
+  // one starts in the frame texture, sparing a move half way.
+  const bool turned_before = turned_this_frame_;
+  turned_this_frame_ = false;
+  direct_ = !turned_before && fits_window_exactly(width, height);
   if (direct_) {
     width_ = width;
     height_ = height;

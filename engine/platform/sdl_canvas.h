@@ -87,7 +87,7 @@ class SdlCanvas final : public Canvas {
   // Takes a frame begun straight in the window on in the frame texture, with what it holds
   // so far. A turned picture or a slanted line can cover other pixels in a window than in a
   // texture (the two are rasterised upside down to each other), so they are never drawn
-  // straight.
+  // straight; the frame after one that drew them starts in the texture.
   void leave_window();
   // Whether nothing of `q` can reach the frame, so drawing it can be skipped.
   bool outside_frame(const Quad& q) const;
@@ -103,10 +103,11 @@ class SdlCanvas final : public Canvas {
   int target_w_ = 0, target_h_ = 0;
   int width_ = 0;
   int height_ = 0;
-  bool on_window_ = false;    // the renderer draws a window
-  bool direct_ = false;       // this frame goes straight into the window
-  bool presented_ = false;    // ... and has been shown
-  bool frames_kept_ = false;  // never straight into the window
+  bool on_window_ = false;          // the renderer draws a window
+  bool direct_ = false;             // this frame goes straight into the window
+  bool presented_ = false;          // ... and has been shown
+  bool frames_kept_ = false;        // never straight into the window
+  bool turned_this_frame_ = false;  // a draw of this frame cannot go straight into the window
   TextureAtlas atlas_;
 };
 

@@ -269,6 +269,8 @@ TEST(SdlWindowTest, AFrameOfTheWindowsOwnSizeGoesStraightIntoItWithTheSamePixels
   EXPECT_EQ(differing(canvas.read_pixels(), turned_kept), 0u);
 
   canvas.set_frames_kept(false);
+  upright(64, 48);  // after the turned frame, still in the texture
+  window->present();
   upright(64, 48);
   EXPECT_TRUE(canvas.drawing_direct());
   EXPECT_EQ(differing(canvas.read_pixels(), upright_kept), 0u);
@@ -282,6 +284,15 @@ TEST(SdlWindowTest, AFrameOfTheWindowsOwnSizeGoesStraightIntoItWithTheSamePixels
   EXPECT_EQ(differing(canvas.read_pixels(), turned_kept), 0u);
   window->present();
   EXPECT_TRUE(canvas.frame_kept());
+  // The frame after one that turned pictures starts in the texture; once a frame turned
+  // none, the next goes straight again.
+  upright(64, 48);
+  EXPECT_FALSE(canvas.drawing_direct());
+  EXPECT_EQ(differing(canvas.read_pixels(), upright_kept), 0u);
+  window->present();
+  upright(64, 48);
+  EXPECT_TRUE(canvas.drawing_direct());
+  window->present();
 
   // Any other size is stretched from the frame texture.
   upright(32, 24);
