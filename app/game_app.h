@@ -2,7 +2,9 @@
 // The game as a program: the room with its services, assets and audio, played in a window
 // or headless from a script, with the harness's trace, dump and shots.
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,10 @@ class GameApp {
   // The run loop (game_loop.cpp).
   engine::FrameInput scripted_input(long long frame);
   void save_shots(long long frame);
+  // Whether a shot is due from `frame` to `reach` frames after it.
+  bool shot_within(long long frame, long long reach) const;
+  // Saves the frame drawn last as a new PNG at `path`; false, with a message, when it cannot.
+  bool save_screenshot(const std::filesystem::path& path);
   // False when the trace can no longer be written and the run stops.
   bool after_frame(long long frame);
   void draw_video_card(engine::Canvas& canvas);
@@ -103,6 +109,9 @@ class GameApp {
   // A run that draws nowhere draws the frames that take a picture here.
   std::unique_ptr<engine::SdlCanvas> capture_surface_;
   bool capture_pending_ = false;
+  // A screenshot asked for after a frame went straight into the window and was shown: it is
+  // taken of the next frame drawn.
+  std::optional<std::filesystem::path> screenshot_pending_;
   std::unique_ptr<engine::SdlWindow> window_;
   OutputFile trace_;
   OutputFile dump_;
@@ -113,6 +122,7 @@ class GameApp {
   int last_run_room_ = 0;
   double best_distance_ = 0;
   bool pointer_held_ = false;
+  bool scripted_fps_ = false;  // the script set the measured frame rate
   double pointer_x_ = 0, pointer_y_ = 0;
   std::array<bool, static_cast<std::size_t>(engine::Key::count)> keys_held_{};
   // The frame's outside-world records, taken once after each frame.

@@ -18,6 +18,8 @@ namespace app {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// A slow device draws every other frame: a shot's frame, or the one before it, is drawn.
+constexpr long long kShotReach = 2;
 
 }  // namespace
 
@@ -65,6 +67,7 @@ engine::FrameInput GameApp::scripted_input(long long frame) {
         break;
       case ScriptEvent::Kind::fps:
         room.set_measured_fps(e.fps);
+        scripted_fps_ = true;
         break;
       case ScriptEvent::Kind::display:
         room.set_display_size(e.w, e.h);
@@ -95,6 +98,12 @@ void GameApp::draw_video_card(engine::Canvas& canvas) {
 void GameApp::report_failure(const std::string& what) {
   std::cerr << "zorbel_hop: " << what << "\n";
   output_failed_ = true;
+}
+
+bool GameApp::shot_within(long long frame, long long reach) const {
+  for (const auto& shot : options_.shots)
+    if (shot.frame >= frame && shot.frame <= frame + reach) return true;
+  return false;
 }
 
 void GameApp::save_shots(long long frame) {
@@ -208,11 +217,19 @@ void GameApp::run_window() {
     }
     services_->video.update(kFrameSeconds);
     for (auto& answer : services_->video.take_answers()) room.post_async(std::move(answer));
-    room.set_measured_fps(win.measured_fps());
+    // A rate the script gives holds from its frame on, in a window too.
+    if (!scripted_fps_) room.set_measured_fps(win.measured_fps());
+    // A frame skipped on a slow device leaves the last one drawn on screen: around a shot,
+    // frames stay readable after they are shown, for the shot of a skipped frame.
+    win.canvas().set_frames_kept(shot_within(frame_, kShotReach));
     room.run_frame(in);
     if (room.drawn_this_frame()) draw_video_card(win.canvas());
     // The frame as the game drew it, before the window shows it.
     save_shots(frame_);
+    if (screenshot_pending_ && room.drawn_this_frame()) {
+      save_screenshot(*screenshot_pending_);
+      screenshot_pending_.reset();
+    }
     if (room.drawn_this_frame()) win.present();
     const bool go_on = after_frame(frame_);
     if (room.quit_requested() || !go_on) {

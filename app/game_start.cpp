@@ -246,6 +246,9 @@ void GameApp::build_room() {
 void GameApp::choose_canvas() {
   engine::Room& room = *room_;
   if (window_) {
+    // All the art goes up before the first frame. Packed as each picture is first drawn, the
+    // title's first frame waited for the renderer to finish its queue once a picture.
+    window_->canvas().preload(assets_->images());
     room.set_canvas(&window_->canvas());
     return;
   }
@@ -261,6 +264,15 @@ void GameApp::choose_canvas() {
     null_canvas_ = std::make_unique<engine::RecordingCanvas>(false);
     room.set_canvas(null_canvas_.get());
   }
+}
+
+bool GameApp::save_screenshot(const std::filesystem::path& path) {
+  engine::SdlCanvas* canvas = offscreen_ ? offscreen_.get() : window_ ? &window_->canvas() : nullptr;
+  if (!canvas) return false;
+  std::string why;
+  if (engine::save_new_png(canvas->read_pixels(), path, &why)) return true;
+  std::cerr << "zorbel_hop: the screenshot was not saved: " << why << "\n";
+  return false;
 }
 
 void GameApp::connect_services() {
@@ -279,10 +291,11 @@ void GameApp::connect_services() {
       return false;
     }
     if (!canvas) return false;
-    std::string why;
-    if (engine::save_new_png(canvas->read_pixels(), path, &why)) return true;
-    std::cerr << "zorbel_hop: the screenshot was not saved: " << why << "\n";
-    return false;
+    if (!canvas->frame_kept()) {
+      screenshot_pending_ = path;
+      return true;
+    }
+    return save_screenshot(path);
   };
   host_->app.prepare_capture = [this] {
     if (window_ || offscreen_) return;  // every frame is drawn in pixels already

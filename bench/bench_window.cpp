@@ -22,9 +22,6 @@ namespace {
 
 using bench::BenchGame;
 
-constexpr int kWindowW = 540;
-constexpr int kWindowH = 960;
-
 bool has_display() {
   return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
@@ -114,14 +111,17 @@ FrameLoad measure_run_load() {
   return load;
 }
 
-// A run of the real game in a real window, drawn and shown every frame, unpaced.
+// A run of the real game in a real window of w x h, drawn and shown every frame, unpaced.
+// The default window is stretched from the frame texture; a 500 x 889 window is exactly the
+// frame's size and is drawn into straight, unless `kept` keeps every frame in the texture.
 void BM_WindowRunFrame(benchmark::State& state) {
   if (!has_display()) {
     state.SkipWithError("no display (run under X or xvfb-run)");
     return;
   }
   std::string why;
-  auto win = engine::SdlWindow::open(kWindowW, kWindowH, &why);
+  auto win =
+      engine::SdlWindow::open(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), &why);
   if (!win) {
     state.SkipWithError(why.c_str());
     return;
@@ -129,6 +129,7 @@ void BM_WindowRunFrame(benchmark::State& state) {
   BenchGame g("window_run");
   g.room->set_display_size(win->width(), win->height());
   g.room->set_canvas(&win->canvas());
+  win->canvas().set_frames_kept(state.range(2) != 0);
   auto frame = [&](const engine::FrameInput& in) {
     engine::FrameInput polled = win->poll();
     polled.pointer_pressed = in.pointer_pressed;
@@ -141,7 +142,13 @@ void BM_WindowRunFrame(benchmark::State& state) {
   state.counters["accelerated"] = win->accelerated() ? 1 : 0;
   state.SetLabel(win->renderer_name());
 }
-BENCHMARK(BM_WindowRunFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_WindowRunFrame)
+    ->ArgNames({"w", "h", "kept"})
+    ->Args({540, 960, 0})
+    ->Args({500, 889, 0})
+    ->Args({500, 889, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 
 // The floor: one texture, as many sprites covering as many window pixels as a run frame
 // draws, scrolling 8 pixels a frame, straight to the window's back buffer. As in the game,
@@ -152,13 +159,15 @@ void BM_BareSdlFrame(benchmark::State& state) {
     state.SkipWithError("no display (run under X or xvfb-run)");
     return;
   }
+  const int window_w = static_cast<int>(state.range(0));
+  const int window_h = static_cast<int>(state.range(1));
   const FrameLoad load = measure_run_load();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     state.SkipWithError(SDL_GetError());
     return;
   }
   SDL_Window* window =
-      SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWindowW, kWindowH, 0);
+      SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, window_w, window_h, 0);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
@@ -180,7 +189,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
   SDL_UpdateTexture(tex, nullptr, pixels.data(), 2 * kSide * 4);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
   // Window pixels per view pixel, squared, turns the view's area into the window's.
-  const double scale = static_cast<double>(kWindowW) / load.view_w * kWindowH / load.view_h;
+  const double scale = static_cast<double>(window_w) / load.view_w * window_h / load.view_h;
   struct Batch {
     int draws = 0, side = 1, columns = 1;
     SDL_Rect src{};
@@ -190,7 +199,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
     Batch b;
     b.draws = static_cast<int>(draws + 0.5);
     b.side = b.draws > 0 ? std::max(1, static_cast<int>(std::sqrt(covered * scale / b.draws) + 0.5)) : 1;
-    b.columns = std::max(1, kWindowW / b.side + 2);
+    b.columns = std::max(1, window_w / b.side + 2);
     b.src = SDL_Rect{src_x, 0, kSide, kSide};
     b.blend = blend;
     return b;
@@ -208,7 +217,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
       SDL_SetTextureBlendMode(tex, b.blend);
       const int shift = static_cast<int>((n * 8) % b.side);
       for (int i = 0; i < b.draws; ++i) {
-        SDL_Rect dst{(i % b.columns) * b.side - shift, (i / b.columns) * b.side % kWindowH, b.side, b.side};
+        SDL_Rect dst{(i % b.columns) * b.side - shift, (i / b.columns) * b.side % window_h, b.side, b.side};
         SDL_RenderCopy(renderer, tex, &b.src, &dst);
       }
     }
@@ -224,10 +233,18 @@ void BM_BareSdlFrame(benchmark::State& state) {
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_BareSdlFrame)
+    ->ArgNames({"w", "h"})
+    ->Args({540, 960})
+    ->Args({500, 889})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 
-// From starting the program to the end of its first frame (and its exit): a fresh process
-// each time, so the start-up work that a process does once is counted every time.
+// From starting the program to the end of its first frame: a fresh process each time, so
+// the start-up work that a process does once is counted every time. The game writes its
+// trace line for a frame once the frame is shown, into a pipe here; the time to that line is
+// the figure, and the time until the process has ended (`exit_ms`, tearing the renderer and
+// the audio down included) a counter.
 void startup(benchmark::State& state, bool window) {
   if (window && !has_display()) {
     state.SkipWithError("no display (run under X or xvfb-run)");
@@ -235,27 +252,51 @@ void startup(benchmark::State& state, bool window) {
   }
   const std::string dir = (std::filesystem::temp_directory_path() / "zh_bench_startup").string();
   std::filesystem::create_directories(dir);
+  double exit_seconds = 0;
+  long long runs = 0;
   for (auto _ : state) {
+    int trace[2];
+    if (::pipe(trace) != 0) {
+      state.SkipWithError("no pipe");
+      break;
+    }
+    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+      ::close(trace[0]);
       const int quiet = ::open("/dev/null", O_WRONLY);
       ::dup2(quiet, 1);
       ::dup2(quiet, 2);
-      if (window) {
-        ::execl(ZH_GAME_BINARY, ZH_GAME_BINARY, "--frames", "1", "--workdir", dir.c_str(), nullptr);
+      const std::string trace_file = "/dev/fd/" + std::to_string(trace[1]);
+      const char* headless = window ? nullptr : "--headless";
+      if (headless) {
+        ::execl(ZH_GAME_BINARY, ZH_GAME_BINARY, headless, "--frames", "1", "--workdir", dir.c_str(),
+                "--trace", trace_file.c_str(), nullptr);
       } else {
-        ::execl(ZH_GAME_BINARY, ZH_GAME_BINARY, "--headless", "--frames", "1", "--workdir", dir.c_str(),
-                nullptr);
+        ::execl(ZH_GAME_BINARY, ZH_GAME_BINARY, "--frames", "1", "--workdir", dir.c_str(), "--trace",
+                trace_file.c_str(), nullptr);
       }
       ::_exit(127);
     }
+    ::close(trace[1]);
+    // The first newline ends the first frame's line.
+    char c = 0;
+    while (::read(trace[0], &c, 1) == 1 && c != '\n') {
+    }
+    const auto shown = std::chrono::steady_clock::now();
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const auto ended = std::chrono::steady_clock::now();
+    ::close(trace[0]);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || c != '\n') {
       state.SkipWithError("the game did not start and end cleanly");
       break;
     }
+    state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+    exit_seconds += std::chrono::duration<double>(ended - start).count();
+    ++runs;
   }
+  if (runs > 0) state.counters["exit_ms"] = exit_seconds / static_cast<double>(runs) * 1e3;
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 }
@@ -265,7 +306,7 @@ void BM_StartupHeadless(benchmark::State& state) {
 void BM_StartupWindow(benchmark::State& state) {
   startup(state, true);
 }
-BENCHMARK(BM_StartupHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StartupWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupHeadless)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_StartupWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

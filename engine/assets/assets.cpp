@@ -83,6 +83,13 @@ std::vector<std::string> Assets::sprite_names() const {
   return names;
 }
 
+std::vector<const Image*> Assets::images() const {
+  std::vector<const Image*> all;
+  for (const auto& [name, s] : sprites_)
+    for (const Image& frame : s->frames) all.push_back(&frame);
+  return all;
+}
+
 std::vector<std::string> Assets::sound_names() const {
   std::vector<std::string> names;
   names.reserve(sounds_.size());

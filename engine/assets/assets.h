@@ -39,6 +39,8 @@ class Assets {
   bool has_sound(std::string_view name) const { return sound(name) != nullptr; }
   std::vector<std::string> sprite_names() const;
   std::vector<std::string> sound_names() const;
+  // Every frame of every sprite, sprite by sprite in name order.
+  std::vector<const Image*> images() const;
   // The colours that the sprites were drawn from, by code and by name.
   const Palette& palette() const { return palette_; }
 

@@ -13,6 +13,8 @@
 #include <random>
 #include <system_error>
 
+#include "engine/platform/sdl_libs.h"
+
 namespace engine {
 
 namespace {
@@ -92,7 +94,8 @@ std::optional<std::string> encode_png(const Image& image, std::string* error) {
     set_error(error, std::string("cannot wrap the image: ") + SDL_GetError());
     return std::nullopt;
   }
-  IMG_Init(IMG_INIT_PNG);
+  const sdl_libs::Picture* lib = sdl_libs::picture(error);
+  if (!lib) return std::nullopt;
   MemoryStream memory;
   SDL_RWops* ops = SDL_AllocRW();
   if (!ops) {
@@ -105,7 +108,7 @@ std::optional<std::string> encode_png(const Image& image, std::string* error) {
   ops->write = stream_write;
   ops->close = stream_close;
   ops->hidden.unknown.data1 = &memory;
-  if (IMG_SavePNG_RW(surface.get(), ops, 1) != 0) {
+  if (lib->save_png_rw(surface.get(), ops, 1) != 0) {
     set_error(error, std::string("cannot encode the image: ") + IMG_GetError());
     return std::nullopt;
   }
@@ -229,8 +232,9 @@ std::optional<std::filesystem::path> save_new_png(const Image& image, const std:
 }
 
 std::optional<Image> load_png(const std::filesystem::path& path, std::string* error) {
-  IMG_Init(IMG_INIT_PNG);
-  SurfacePtr loaded(IMG_Load(path.string().c_str()));
+  const sdl_libs::Picture* lib = sdl_libs::picture(error);
+  if (!lib) return std::nullopt;
+  SurfacePtr loaded(lib->load(path.string().c_str()));
   if (!loaded) {
     set_error(error, "cannot read " + path.string() + ": " + IMG_GetError());
     return std::nullopt;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/platform/sdl_libs.h"
+
 namespace engine {
 
 namespace {
@@ -44,36 +46,42 @@ std::vector<std::uint8_t> wav_image(const Sound& s) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(int channels) : table_(channels) {}
+SdlAudio::SdlAudio(int channels, const sdl_libs::Mixer& mix) : mix_(mix), table_(channels) {}
 
 std::unique_ptr<SdlAudio> SdlAudio::open(std::string* error, int channels) {
   auto fail = [&](const char* what) -> std::unique_ptr<SdlAudio> {
     if (error != nullptr) *error = std::string(what) + ": " + SDL_GetError();
     return nullptr;
   };
+  std::string why;
+  const sdl_libs::Mixer* mix = sdl_libs::mixer(&why);
+  if (mix == nullptr) {
+    if (error != nullptr) *error = why;
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("SDL audio");
-  if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kBufferSamples, nullptr,
-                          SDL_AUDIO_ALLOW_ANY_CHANGE) != 0) {
+  if (mix->open_audio_device(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kBufferSamples, nullptr,
+                             SDL_AUDIO_ALLOW_ANY_CHANGE) != 0) {
     std::unique_ptr<SdlAudio> none = fail("audio device");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return none;
   }
-  std::unique_ptr<SdlAudio> audio(new SdlAudio(channels));
-  Mix_AllocateChannels(audio->table_.count());
+  std::unique_ptr<SdlAudio> audio(new SdlAudio(channels, *mix));
+  mix->allocate_channels(audio->table_.count());
   audio->set_master_gain(1);
   return audio;
 }
 
 SdlAudio::~SdlAudio() {
-  Mix_HaltChannel(-1);
-  for (auto& [sound, cached] : chunks_) Mix_FreeChunk(cached.chunk);
-  Mix_CloseAudio();
+  mix_.halt_channel(-1);
+  for (auto& [sound, cached] : chunks_) mix_.free_chunk(cached.chunk);
+  mix_.close_audio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::sync() const {
   for (int i = 0; i < table_.count(); ++i) {
-    if (table_.busy(i) && Mix_Playing(i) == 0) table_.release(i);
+    if (table_.busy(i) && mix_.playing(i) == 0) table_.release(i);
   }
 }
 
@@ -83,18 +91,18 @@ Mix_Chunk* SdlAudio::chunk(const Sound& s) {
     if (it->second.data == s.pcm().data() && it->second.size == s.pcm().size()) return it->second.chunk;
     for (int i = 0; i < table_.count(); ++i) {
       if (table_.at(i).sound == &s) {
-        Mix_HaltChannel(i);
+        mix_.halt_channel(i);
         table_.release(i);
       }
     }
-    Mix_FreeChunk(it->second.chunk);
+    mix_.free_chunk(it->second.chunk);
     chunks_.erase(it);
   }
   if (s.pcm().empty()) return nullptr;
   std::vector<std::uint8_t> wav = wav_image(s);
   SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
   if (rw == nullptr) return nullptr;
-  Mix_Chunk* c = Mix_LoadWAV_RW(rw, 1);
+  Mix_Chunk* c = mix_.load_wav_rw(rw, 1);
   if (c == nullptr) return nullptr;
   chunks_[&s] = Cached{c, s.pcm().data(), s.pcm().size()};
   return c;
@@ -107,7 +115,7 @@ void SdlAudio::play(const Sound& s, int priority, bool loop) {
   int ch = table_.choose(priority);
   if (ch == ChannelTable::kNone) return;
   // Playing on a busy channel halts what played there.
-  if (Mix_PlayChannel(ch, c, loop ? -1 : 0) != ch) {
+  if (mix_.play_channel_timed(ch, c, loop ? -1 : 0, -1) != ch) {
     table_.release(ch);
     return;
   }
@@ -122,20 +130,20 @@ bool SdlAudio::is_playing(const Sound& s) const {
 void SdlAudio::stop(const Sound& s) {
   for (int i = 0; i < table_.count(); ++i) {
     if (table_.at(i).sound == &s) {
-      Mix_HaltChannel(i);
+      mix_.halt_channel(i);
       table_.release(i);
     }
   }
 }
 
 void SdlAudio::stop_all() {
-  Mix_HaltChannel(-1);
+  mix_.halt_channel(-1);
   for (int i = 0; i < table_.count(); ++i) table_.release(i);
 }
 
 void SdlAudio::set_master_gain(double gain) {
   gain_ = std::clamp(gain, 0.0, 1.0);
-  Mix_Volume(-1, static_cast<int>(std::lround(gain_ * MIX_MAX_VOLUME)));
+  mix_.volume(-1, static_cast<int>(std::lround(gain_ * MIX_MAX_VOLUME)));
 }
 
 }  // namespace engine

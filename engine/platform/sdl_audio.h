@@ -1,6 +1,6 @@
 #pragma once
-// Audio through SDL2_mixer: one mixer channel per channel of the table, each sound turned
-// into a mixer chunk the first time it plays.
+// Audio through SDL2_mixer (loaded when the device first opens): one mixer channel per channel of the table,
+// each sound turned into a mixer chunk the first time it plays.
 
 #include <memory>
 #include <string>
@@ -13,6 +13,10 @@
 struct Mix_Chunk;
 
 namespace engine {
+
+namespace sdl_libs {
+struct Mixer;
+}
 
 class SdlAudio final : public Audio {
  public:
@@ -33,7 +37,7 @@ class SdlAudio final : public Audio {
   double master_gain() const override { return gain_; }
 
  private:
-  explicit SdlAudio(int channels);
+  SdlAudio(int channels, const sdl_libs::Mixer& mix);
   // Frees the channels whose sound has finished in the mixer.
   void sync() const;
   Mix_Chunk* chunk(const Sound& s);
@@ -44,6 +48,7 @@ class SdlAudio final : public Audio {
     std::size_t size = 0;
   };
 
+  const sdl_libs::Mixer& mix_;
   mutable ChannelTable table_;
   std::unordered_map<const Sound*, Cached> chunks_;
   double gain_ = 1;

@@ -83,7 +83,10 @@ std::unique_ptr<SdlCanvas> SdlCanvas::on_renderer(SDL_Renderer* renderer, int wi
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (!renderer || !SDL_RenderTargetSupported(renderer)) fail("the renderer cannot draw into textures");
   std::unique_ptr<SdlCanvas> c(new SdlCanvas(renderer, nullptr, false));
-  c->ensure_target(width, height);
+  c->on_window_ = SDL_RenderGetWindow(renderer) != nullptr;
+  // The frame texture is made when a frame first needs it.
+  c->width_ = std::max(width, 1);
+  c->height_ = std::max(height, 1);
   return c;
 }
 
@@ -107,7 +110,9 @@ void SdlCanvas::forget_textures() {
 void SdlCanvas::ensure_target(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  if (target_ && width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  if (target_ && width == target_w_ && height == target_h_) return;
   if (target_) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_DestroyTexture(target_);
@@ -117,17 +122,50 @@ void SdlCanvas::ensure_target(int width, int height) {
   if (!target_) fail("cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " frame");
   SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-  width_ = width;
-  height_ = height;
+  target_w_ = width;
+  target_h_ = height;
   bind_target();
 }
 
 void SdlCanvas::bind_target() {
-  if (SDL_GetRenderTarget(renderer_) != target_) SDL_SetRenderTarget(renderer_, target_);
+  SDL_Texture* want = direct_ ? nullptr : target_;
+  if (SDL_GetRenderTarget(renderer_) != want) SDL_SetRenderTarget(renderer_, want);
+}
+
+void SdlCanvas::leave_window() {
+  turned_this_frame_ = true;
+  if (!direct_) return;
+  std::vector<std::uint32_t> so_far(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  // Should the frame not move, it goes on in the window (where it still is).
+  if (SDL_RenderReadPixels(renderer_, nullptr, kFrameFormat, so_far.data(), width_ * 4) != 0) return;
+  direct_ = false;
+  ensure_target(width_, height_);
+  if (SDL_UpdateTexture(target_, nullptr, so_far.data(), width_ * 4) != 0) direct_ = true;
+}
+
+bool SdlCanvas::fits_window_exactly(int width, int height) const {
+  if (!on_window_ || frames_kept_) return false;
+  int out_w = 0, out_h = 0, win_w = 0, win_h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &out_w, &out_h) != 0) return false;
+  SDL_GetWindowSize(SDL_RenderGetWindow(renderer_), &win_w, &win_h);
+  return out_w == width && out_h == height && win_w == width && win_h == height;
 }
 
 void SdlCanvas::begin_frame(int width, int height, Color clear) {
-  ensure_target(width, height);
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  presented_ = false;
+  // A frame that turned pictures is most likely followed by one that turns them too: that
+  // one starts in the frame texture, sparing a move half way.
+  const bool turned_before = turned_this_frame_;
+  turned_this_frame_ = false;
+  direct_ = !turned_before && fits_window_exactly(width, height);
+  if (direct_) {
+    width_ = width;
+    height_ = height;
+  } else {
+    ensure_target(width, height);
+  }
   bind_target();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
@@ -182,6 +220,10 @@ void SdlCanvas::copy(const Image& frame, int sx, int sy, int sw, int sh, const Q
   if (q.angle == 0 && !q.flip_x && !q.flip_y) {
     SDL_RenderCopy(renderer_, tex, &src, &dst);
     return;
+  }
+  if (q.angle != 0) {
+    leave_window();
+    bind_target();
   }
   const int flip = (q.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_y ? SDL_FLIP_VERTICAL : 0);
   const SDL_FRect dstf{static_cast<float>(l), static_cast<float>(t), static_cast<float>(r - l),
@@ -287,12 +329,14 @@ void SdlCanvas::draw_line(double x1, double y1, double x2, double y2, double wid
   const SDL_Vertex v[4] = {vertex(ax + nx, ay + ny), vertex(ax - nx, ay - ny), vertex(bx + nx, by + ny),
                            vertex(bx - nx, by - ny)};
   const int indices[6] = {0, 1, 2, 1, 3, 2};
+  leave_window();
   use_draw_colour(color, alpha);
   SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
 Image SdlCanvas::read_pixels() {
   Image img;
+  if (!frame_kept()) return img;
   img.width = width_;
   img.height = height_;
   img.pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
@@ -306,7 +350,13 @@ Image SdlCanvas::read_pixels() {
 }
 
 void SdlCanvas::present(SDL_Renderer* window_renderer, int window_w, int window_h) {
-  if (window_renderer != renderer_ || !target_) return;
+  if (window_renderer != renderer_) return;
+  if (direct_) {
+    SDL_RenderPresent(renderer_);
+    presented_ = true;
+    return;
+  }
+  if (!target_) return;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 namespace engine {
 
@@ -81,31 +83,59 @@ void TextureAtlas::upload(const Image& image, SDL_Texture* texture, int x, int y
   SDL_UpdateTexture(texture, &area, scratch_.data(), w * 4);
 }
 
-bool TextureAtlas::place(int w, int h, Page*& page, int& x, int& y) {
+namespace {
+
+// Shelf packing: blocks side by side in rows as tall as the tallest of them. Moves the open
+// shelf (x, y, h) of a page of `side` on to hold a w x h block at (at_x, at_y); false when
+// the page has no room for it.
+bool shelve(int side, int w, int h, int& x, int& y, int& shelf_h, int& at_x, int& at_y) {
+  if (w > side || h > side) return false;
+  if (x + w > side) {
+    if (y + shelf_h + h > side) return false;
+    y += shelf_h;
+    x = 0;
+    shelf_h = 0;
+  }
+  if (y + h > side) return false;
+  at_x = x;
+  at_y = y;
+  x += w;
+  shelf_h = std::max(shelf_h, h);
+  return true;
+}
+
+}  // namespace
+
+bool TextureAtlas::place(int w, int h, int new_side, std::size_t& page, int& x, int& y) {
   if (page_side_ == 0 || w > page_side_ || h > page_side_) return false;
-  // Shelves: pictures side by side in rows as tall as the tallest of them.
-  for (Page& p : pages_) {
-    if (p.shelf_x + w > page_side_) {
-      if (p.shelf_y + p.shelf_h + h > page_side_) continue;
-      p.shelf_y += p.shelf_h;
-      p.shelf_x = 0;
-      p.shelf_h = 0;
-    }
-    if (p.shelf_y + h > page_side_) continue;
-    x = p.shelf_x;
-    y = p.shelf_y;
-    p.shelf_x += w;
-    p.shelf_h = std::max(p.shelf_h, h);
-    page = &p;
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    Page& p = pages_[i];
+    if (!shelve(p.side, w, h, p.shelf_x, p.shelf_y, p.shelf_h, x, y)) continue;
+    page = i;
     return true;
   }
-  SDL_Texture* t = make_texture(page_side_, page_side_);
+  new_side = std::clamp(new_side, std::max(w, h), page_side_);
+  SDL_Texture* t = make_texture(new_side, new_side);
   if (!t) return false;
-  pages_.push_back(Page{t, w, 0, h});
-  page = &pages_.back();
-  x = 0;
-  y = 0;
-  return true;
+  pages_.push_back(Page{t, new_side, 0, 0, 0});
+  page = pages_.size() - 1;
+  return shelve(new_side, w, h, pages_[page].shelf_x, pages_[page].shelf_y, pages_[page].shelf_h, x, y);
+}
+
+int TextureAtlas::side_holding(const std::vector<std::pair<int, int>>& sizes) const {
+  for (int side = kSmallestPage; side < page_side_; side *= 2) {
+    int x = 0, y = 0, shelf_h = 0, at_x = 0, at_y = 0;
+    bool all = true;
+    for (const auto& [w, h] : sizes) {
+      if (w > page_side_ || h > page_side_) continue;  // these go alone
+      if (!shelve(side, w, h, x, y, shelf_h, at_x, at_y)) {
+        all = false;
+        break;
+      }
+    }
+    if (all) return side;
+  }
+  return page_side_;
 }
 
 const TextureAtlas::Region* TextureAtlas::lookup(std::unordered_map<const Image*, Entry>& map,
@@ -141,15 +171,37 @@ bool TextureAtlas::opaque_area(const Image& image, const Region& region, int x, 
   return at(x + w, y + h) - at(x, y + h) - at(x + w, y) + at(x, y) == 0;
 }
 
+const TextureAtlas::Region* TextureAtlas::pack(const Image& image, int new_side) {
+  std::size_t page = 0;
+  int x = 0, y = 0;
+  if (!place(image.width + 2 * kBorder, image.height + 2 * kBorder, new_side, page, x, y))
+    return alone(image);
+  const Region region{pages_[page].texture, x + kBorder,  y + kBorder,
+                      image.width,          image.height, all_opaque(image)};
+  upload(image, region.texture, region.x, region.y, kBorder);
+  return &packed_.emplace(&image, Entry{region, image.width, image.height}).first->second.region;
+}
+
 const TextureAtlas::Region* TextureAtlas::packed(const Image& image) {
   if (const Region* r = lookup(packed_, image)) return r;
   if (!well_formed(image)) return nullptr;
-  Page* page = nullptr;
-  int x = 0, y = 0;
-  if (!place(image.width + 2 * kBorder, image.height + 2 * kBorder, page, x, y)) return alone(image);
-  const Region region{page->texture, x + kBorder, y + kBorder, image.width, image.height, all_opaque(image)};
-  upload(image, page->texture, region.x, region.y, kBorder);
-  return &packed_.emplace(&image, Entry{region, image.width, image.height}).first->second.region;
+  return pack(image, page_side_);
+}
+
+void TextureAtlas::preload(const std::vector<const Image*>& images) {
+  std::vector<const Image*> todo;
+  std::unordered_set<const Image*> seen;
+  for (const Image* image : images) {
+    if (!image || !well_formed(*image) || !seen.insert(image).second || lookup(packed_, *image)) continue;
+    todo.push_back(image);
+  }
+  // Tallest first, the shelves waste least.
+  std::stable_sort(todo.begin(), todo.end(),
+                   [](const Image* a, const Image* b) { return a->height > b->height; });
+  std::vector<std::pair<int, int>> sizes;
+  for (const Image* image : todo) sizes.emplace_back(image->width + 2 * kBorder, image->height + 2 * kBorder);
+  const int first_side = side_holding(sizes);
+  for (const Image* image : todo) pack(*image, pages_.empty() ? first_side : page_side_);
 }
 
 const TextureAtlas::Region* TextureAtlas::alone(const Image& image) {

@@ -1,11 +1,10 @@
 #pragma once
 // The pictures a canvas draws, packed into as few textures as its renderer allows, so that
 // one draw after another keeps the same texture bound. A picture is placed and uploaded the
-// first time it is drawn (nothing is uploaded before the art is needed), with its edge
-// pixels repeated once around it: a sample that lands on its border never reaches a
-// neighbour. A picture larger than a page gets a texture of its own, and so does a picture
-// drawn in a way whose sampling could depend on where it sits in its texture (see
-// SdlCanvas::copy).
+// first time it is drawn, unless a whole set was preloaded before, with its edge pixels
+// repeated once around it: a sample that lands on its border never reaches a neighbour. A
+// picture larger than a page gets a texture of its own, and so does a picture drawn in a way
+// whose sampling could depend on where it sits in its texture (see SdlCanvas::copy).
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +40,11 @@ class TextureAtlas {
   const Region* packed(const Image& image);
   // The image alone in a texture of its own, its top-left at (0, 0).
   const Region* alone(const Image& image);
+  // Packs every image of `images` not packed yet, tallest first. Called before anything is
+  // drawn, it spares the first frames an upload between draws from the same page, which a
+  // GPU renderer answers by finishing the draws queued so far. Before any page exists, the
+  // first is made only as large as it needs to hold them all.
+  void preload(const std::vector<const Image*>& images);
 
   // Whether every pixel of the area (x, y, w, h) of `image` is fully opaque. A picture that
   // is not opaque throughout is measured once, on the first question about it.
@@ -56,6 +60,7 @@ class TextureAtlas {
  private:
   struct Page {
     SDL_Texture* texture = nullptr;
+    int side = 0;
     int shelf_x = 0, shelf_y = 0, shelf_h = 0;  // the open shelf: its next free spot, its height
   };
   struct Entry {
@@ -63,8 +68,13 @@ class TextureAtlas {
     int width = 0, height = 0;  // the image's size when uploaded
   };
 
-  // Finds room for a w x h block in a page (making a page when none has it).
-  bool place(int w, int h, Page*& page, int& x, int& y);
+  // Finds room for a w x h block in a page (making a page of `new_side` when none has it).
+  bool place(int w, int h, int new_side, std::size_t& page, int& x, int& y);
+  // The smallest page side, from kSmallestPage up to page_side_, whose one page holds every
+  // block of `sizes` (in order, on shelves); page_side_ when none does.
+  int side_holding(const std::vector<std::pair<int, int>>& sizes) const;
+  // Places and uploads `image` (alone when no page has room; a new page is `new_side`).
+  const Region* pack(const Image& image, int new_side);
   SDL_Texture* make_texture(int w, int h);
   // Uploads `image` with a `border`-pixel rim of its edge pixels at (x, y) of `texture`.
   void upload(const Image& image, SDL_Texture* texture, int x, int y, int border);

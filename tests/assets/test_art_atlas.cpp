@@ -1,6 +1,6 @@
 // The game's art packed into the drawing atlas: every frame of every sprite comes back out of
 // its page exactly as it went in, at its own size and scaled, and the whole library fits in
-// one page of the largest size the atlas uses.
+// one page, whether packed frame by frame or preloaded all at once.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -76,31 +76,109 @@ std::vector<Frame> every_frame() {
   return frames;
 }
 
-TEST(ArtAtlas, EveryFrameOfTheGameComesBackExactlyAtItsSizeAndScaled) {
+// How many pixels of `region`, copied `scale` times its size, differ from `want` enlarged.
+std::size_t wrong_pixels(SDL_Renderer* renderer, const TextureAtlas::Region& region, const Image& want,
+                         int scale) {
+  const Image got = copied(renderer, region, scale);
+  const Image expected = enlarged(want, scale);
+  if (got.pixels.size() != expected.pixels.size()) return expected.pixels.size();
+  std::size_t wrong = 0;
+  for (std::size_t p = 0; p < got.pixels.size(); ++p) wrong += got.pixels[p] != expected.pixels[p];
+  return wrong;
+}
+
+int side_of(SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  return w == h ? w : -1;
+}
+
+// The game's window preloads the whole library before its first frame; other canvases pack
+// each frame when it is first drawn.
+class ArtAtlasLoading : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ArtAtlasLoading, EveryFrameOfTheGameComesBackExactlyAtItsSizeAndScaled) {
+  const bool preloaded = GetParam();
   SoftwareRenderer sw;
   ASSERT_NE(sw.renderer, nullptr) << SDL_GetError();
   TextureAtlas atlas(sw.renderer, kFormat);
   const std::vector<Frame> frames = every_frame();
   ASSERT_FALSE(frames.empty());
+  if (preloaded) {
+    atlas.preload(zh_assets::game_assets().images());
+    EXPECT_EQ(atlas.images(), frames.size());
+  }
   std::vector<const TextureAtlas::Region*> regions;
   for (const Frame& f : frames) {
     regions.push_back(atlas.packed(*f.image));
     ASSERT_NE(regions.back(), nullptr) << f.name;
   }
-  // All of it shares one page, so a frame never switches textures.
+  // All of it shares one page, so a frame never switches textures; preloaded, the page is
+  // no larger than the library needs.
   EXPECT_EQ(atlas.textures(), 1u);
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    const Image& want = *frames[i].image;
-    EXPECT_EQ(atlas.packed(want), regions[i]) << "packed once: " << frames[i].name;
-    for (int scale : {1, 3}) {
-      const Image got = copied(sw.renderer, *regions[i], scale);
-      const Image expected = enlarged(want, scale);
-      ASSERT_EQ(got.pixels.size(), expected.pixels.size());
-      std::size_t wrong = 0;
-      for (std::size_t p = 0; p < got.pixels.size(); ++p) wrong += got.pixels[p] != expected.pixels[p];
-      EXPECT_EQ(wrong, 0u) << frames[i].name << " at scale " << scale;
-    }
+  if (preloaded) {
+    EXPECT_LT(side_of(regions.front()->texture), TextureAtlas::kLargestPage);
   }
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    EXPECT_EQ(atlas.packed(*frames[i].image), regions[i]) << "packed once: " << frames[i].name;
+    for (int scale : {1, 3})
+      EXPECT_EQ(wrong_pixels(sw.renderer, *regions[i], *frames[i].image, scale), 0u)
+          << frames[i].name << " at scale " << scale;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ArtAtlas, ArtAtlasLoading, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                           return p.param ? "Preloaded" : "PackedOnFirstDraw";
+                         });
+
+TEST(ArtAtlas, APreloadKeepsWhatThePagesHeldAndAddsOnlyWhatIsNew) {
+  SoftwareRenderer sw;
+  ASSERT_NE(sw.renderer, nullptr) << SDL_GetError();
+  TextureAtlas atlas(sw.renderer, kFormat);
+  auto picture = [](int w, int h, std::uint8_t shade) {
+    Image img;
+    img.width = w;
+    img.height = h;
+    for (int i = 0; i < w * h; ++i)
+      img.pixels.push_back(Image::pack(shade, static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 7),
+                                       i % 3 ? 255 : 90));
+    return img;
+  };
+  const Image first = picture(5, 3, 10), short_one = picture(9, 2, 20), tall = picture(4, 11, 30);
+  Image empty;
+  const TextureAtlas::Region* a = atlas.packed(first);
+  ASSERT_NE(a, nullptr);
+  const TextureAtlas::Region a_before = *a;
+  // Repeats, pictures already packed and empty ones are passed over.
+  atlas.preload({&short_one, &first, &tall, &short_one, &empty, nullptr});
+  EXPECT_EQ(atlas.images(), 3u);
+  EXPECT_EQ(atlas.textures(), 1u);
+  const TextureAtlas::Region* a_after = atlas.packed(first);
+  EXPECT_EQ(a_after->x, a_before.x);
+  EXPECT_EQ(a_after->y, a_before.y);
+  EXPECT_EQ(a_after->texture, a_before.texture);
+  for (const Image* img : {&first, &short_one, &tall}) {
+    const TextureAtlas::Region* r = atlas.packed(*img);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->texture, a_before.texture);
+    EXPECT_EQ(wrong_pixels(sw.renderer, *r, *img, 2), 0u) << img->width << "x" << img->height;
+  }
+  EXPECT_EQ(atlas.images(), 3u);
+}
+
+TEST(ArtAtlas, APreloadTooLargeForTheSmallerPagesFillsOneOfTheLargest) {
+  SoftwareRenderer sw;
+  ASSERT_NE(sw.renderer, nullptr) << SDL_GetError();
+  TextureAtlas atlas(sw.renderer, kFormat, 1024);
+  std::vector<Image> pictures(3);
+  for (Image& img : pictures) {
+    img.width = img.height = 400;  // two fit side by side in 1024, not in 512
+    img.pixels.assign(400 * 400, Image::pack(1, 2, 3, 255));
+  }
+  atlas.preload({&pictures[0], &pictures[1], &pictures[2]});
+  EXPECT_EQ(atlas.textures(), 1u);
+  EXPECT_EQ(side_of(atlas.packed(pictures[0])->texture), 1024);
 }
 
 TEST(ArtAtlas, ATooLargePictureGetsATextureOfItsOwn) {

@@ -216,4 +216,87 @@ TEST(SdlWindowTest, OpensDrawsAndPresents) {
   EXPECT_FALSE(window->quit_requested());
 }
 
+// A window whose pixels are exactly the frame's is drawn into straight: every kind of draw
+// lands on the same pixels as through the frame texture, and the frame can be read until
+// the window shows it. A turned picture or a slanted line takes the frame on into the
+// texture, with what it holds so far.
+TEST(SdlWindowTest, AFrameOfTheWindowsOwnSizeGoesStraightIntoItWithTheSamePixels) {
+  [[maybe_unused]] const test_art::DriverAllocations driver;
+  std::string error;
+  auto window = engine::SdlWindow::open(64, 48, &error);
+  if (!window) GTEST_SKIP() << error;
+  ASSERT_EQ(window->width(), 64);
+  ASSERT_EQ(window->height(), 48);
+  window->poll();
+  engine::SdlCanvas& canvas = window->canvas();
+  const engine::Sprite quad = test_art::sprite("s_quad", {{"RG", "B#"}});
+  const engine::Sprite ghost = test_art::sprite("s_ghost", {{"R.h", "h#B"}});
+  auto upright = [&](int w, int h) {
+    canvas.begin_frame(w, h, engine::Color::rgb(30, 60, 90));
+    canvas.draw_sprite(quad, 0, 2, 2, 4, 4);
+    canvas.draw_sprite(ghost, 0, 20, 3, 3, 3, 0, engine::kWhite, 0.6);
+    canvas.draw_sprite(ghost, 0, 50, 40, -2, 3);
+    canvas.draw_sprite_stretched(quad, 0, 5, 30, 7, 5);
+    canvas.set_fog(true);
+    canvas.draw_sprite(ghost, 0, 30, 30, 2, 2);
+    canvas.set_fog(false);
+    canvas.set_blend(engine::Blend::additive);
+    canvas.draw_sprite(quad, 0, 44, 2, 5, 5, 0, engine::kWhite, 0.5);
+    canvas.set_blend(engine::Blend::normal);
+    canvas.fill_rect(10, 10, 50, 20, engine::Color::rgb(200, 100, 50), 0.3);
+    canvas.draw_line(3, 45, 60, 45, 2, engine::kWhite, 0.8);
+  };
+  auto turned = [&] {
+    canvas.draw_sprite(ghost, 0, 40, 20, 5, 5, 30);
+    canvas.draw_line(3, 45, 60, 25, 2, engine::kWhite, 0.8);
+    canvas.fill_rect(0, 0, 64, 6, engine::kBlack, 0.5);
+  };
+  auto differing = [](const engine::Image& a, const engine::Image& b) {
+    if (a.pixels.size() != b.pixels.size()) return a.pixels.size() + b.pixels.size();
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+    return n;
+  };
+
+  canvas.set_frames_kept(true);
+  upright(64, 48);
+  EXPECT_FALSE(canvas.drawing_direct());
+  const engine::Image upright_kept = canvas.read_pixels();
+  turned();
+  const engine::Image turned_kept = canvas.read_pixels();
+  window->present();
+  EXPECT_TRUE(canvas.frame_kept());
+  EXPECT_EQ(differing(canvas.read_pixels(), turned_kept), 0u);
+
+  canvas.set_frames_kept(false);
+  upright(64, 48);  // after the turned frame, still in the texture
+  window->present();
+  upright(64, 48);
+  EXPECT_TRUE(canvas.drawing_direct());
+  EXPECT_EQ(differing(canvas.read_pixels(), upright_kept), 0u);
+  window->present();
+  EXPECT_FALSE(canvas.frame_kept());
+  EXPECT_TRUE(canvas.read_pixels().pixels.empty());
+
+  upright(64, 48);
+  turned();
+  EXPECT_FALSE(canvas.drawing_direct());
+  EXPECT_EQ(differing(canvas.read_pixels(), turned_kept), 0u);
+  window->present();
+  EXPECT_TRUE(canvas.frame_kept());
+  // The frame after one that turned pictures starts in the texture; once a frame turned
+  // none, the next goes straight again.
+  upright(64, 48);
+  EXPECT_FALSE(canvas.drawing_direct());
+  EXPECT_EQ(differing(canvas.read_pixels(), upright_kept), 0u);
+  window->present();
+  upright(64, 48);
+  EXPECT_TRUE(canvas.drawing_direct());
+  window->present();
+
+  // Any other size is stretched from the frame texture.
+  upright(32, 24);
+  EXPECT_FALSE(canvas.drawing_direct());
+}
+
 }  // namespace

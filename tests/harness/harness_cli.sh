@@ -77,6 +77,36 @@ env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dumm
   "$game" --frames 30 --workdir "$work/offscreen" --shot 20:"$work/window.png" --dump "$work/window.json"
 [[ -s "$work/window.png" ]] || fail "a window run wrote no shot"
 grep -qF '"frame": 30' "$work/window.json" || fail "a window run wrote no dump"
+# F6 in a window saves the frame shown last. A window of exactly the frame's size is drawn
+# into straight and keeps no frame once shown: there F6 saves the next frame drawn, whole.
+# (The script holds the measured rate, so no frame is skipped as on a slow device.)
+printf '0 fps 60\n19 key-up f6\n' >"$work/f6win.txt"
+for display in 540x960 500x889; do
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$game" --frames 25 --display "$display" --workdir "$work/f6win_$display" --input "$work/f6win.txt"
+  saved=$(find "$work/f6win_$display" -name 'zorbel_hop_*.png')
+  [[ -n $saved ]] || fail "F6 in a $display window saved nothing"
+  size=$(od -An -tu1 -j16 -N8 "$saved" | awk '{print $3 * 256 + $4 "x" $7 * 256 + $8}')
+  [[ $size == "${display%%x*}x$((${display#*x} * 500 / ${display%%x*}))" || $size == "500x889" ]] ||
+    fail "F6 in a $display window saved a $size picture"
+done
+# A shot of a frame that a slow device skips (it draws every other frame) is the frame on
+# screen then, the one before.
+printf '0 fps 5\n' >"$work/slow.txt"
+for display in 540x960 500x889; do
+  shots=()
+  for f in 18 19 20; do shots+=(--shot "$f:$work/slow_${display}_$f.png"); done
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$game" --frames 25 --display "$display" --workdir "$work/slow_$display" --input "$work/slow.txt" "${shots[@]}"
+  for f in 18 19 20; do
+    [[ -s "$work/slow_${display}_$f.png" ]] || fail "a $display window on a slow device lost the shot of frame $f"
+  done
+  cmp -s "$work/slow_${display}_18.png" "$work/slow_${display}_19.png" ||
+    cmp -s "$work/slow_${display}_19.png" "$work/slow_${display}_20.png" ||
+    fail "a $display window on a slow device shot three frames it drew"
+done
 
 # A headless run ends with one summary line.
 printf '10 press 50%% 50%%\n11 release 50%% 50%%\n' >"$work/tap.txt"
