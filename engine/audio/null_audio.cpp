@@ -1,15 +1,17 @@
 #include "engine/audio/null_audio.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
 
-NullAudio::NullAudio(int channels) : table_(channels), left_(static_cast<std::size_t>(table_.count()), 0) {}
+NullAudio::NullAudio(int channels, Log log)
+    : table_(channels), left_(static_cast<std::size_t>(table_.count()), 0), keep_(log) {}
 
 void NullAudio::play(const Sound& s, int priority, bool loop) {
   int ch = table_.choose(priority);
-  log_.push_back({s.name, priority, loop, ch != ChannelTable::kNone});
+  if (keep_ == Log::kept) log_.push_back({s.name, priority, loop, ch != ChannelTable::kNone});
   if (ch == ChannelTable::kNone) return;
   table_.occupy(ch, s, priority, loop);
   left_[static_cast<std::size_t>(ch)] = s.seconds();
@@ -42,7 +44,13 @@ void NullAudio::advance(double seconds) {
   }
 }
 
+const std::vector<NullAudio::Play>& NullAudio::log() const {
+  if (keep_ != Log::kept) throw std::logic_error("this audio back end keeps no log of what it played");
+  return log_;
+}
+
 std::vector<NullAudio::Play> NullAudio::take_log() {
+  (void)log();
   return std::exchange(log_, {});
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Audio without a device: sounds take channels and end in game time exactly as they would
-// through the mixer, and every request is logged, so tests and the headless trace can see
-// what the game played in each frame.
+// through the mixer. A test's back end also logs every request, so the test can see what
+// the game played in each frame; the game's own stand-in for a missing device logs nothing
+// (the headless trace records the requests before they reach it), so that a long session
+// does not pile them up.
 
 #include <string>
 #include <vector>
@@ -23,7 +25,11 @@ class NullAudio final : public Audio {
     bool operator==(const Play&) const = default;
   };
 
-  explicit NullAudio(int channels = kDefaultChannels);
+  // Whether play requests are kept until taken.
+  enum class Log { none, kept };
+
+  explicit NullAudio(int channels = kDefaultChannels, Log log = Log::none);
+  explicit NullAudio(Log log) : NullAudio(kDefaultChannels, log) {}
 
   void play(const Sound& s, int priority, bool loop) override;
   bool is_playing(const Sound& s) const override;
@@ -33,8 +39,9 @@ class NullAudio final : public Audio {
   double master_gain() const override { return gain_; }
   void advance(double seconds) override;
 
-  // Every play request since the log was last cleared, oldest first.
-  const std::vector<Play>& log() const { return log_; }
+  // Every play request since the log was last cleared, oldest first. Only a back end made
+  // with Log::kept has a log; asking any other for it throws std::logic_error.
+  const std::vector<Play>& log() const;
   void clear_log() { log_.clear(); }
   std::vector<Play> take_log();
 
@@ -44,6 +51,7 @@ class NullAudio final : public Audio {
  private:
   ChannelTable table_;
   std::vector<double> left_;  // seconds each channel still plays (ignored when looping)
+  Log keep_;
   std::vector<Play> log_;
   double gain_ = 1;
 };

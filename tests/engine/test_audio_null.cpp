@@ -1,6 +1,7 @@
 // The recording audio back end: channels, priorities and endings as the player hears them.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/audio/null_audio.h"
@@ -20,7 +21,7 @@ Sound make_sound(const char* name, double seconds) {
 // A mixer of three channels shows stealing without sixteen plays per test.
 class NullAudioTest : public testing::Test {
  protected:
-  NullAudio audio{3};
+  NullAudio audio{3, NullAudio::Log::kept};
   Sound a = make_sound("a", 1.0);
   Sound b = make_sound("b", 1.0);
   Sound c = make_sound("c", 1.0);
@@ -134,6 +135,30 @@ TEST(NullAudio, HasSixteenChannelsByDefault) {
   EXPECT_EQ(audio.channels_in_use(), 16);
   EXPECT_FALSE(audio.is_playing(sounds[0]));
   EXPECT_TRUE(audio.is_playing(sounds[16]));
+}
+
+// The game's stand-in for a missing device plays for as long as the game runs: it keeps no
+// request, yet takes and frees channels exactly as a logging back end does.
+TEST(NullAudio, WithoutALogKeepsNoRequestAndPlaysAlike) {
+  NullAudio stand_in(3);
+  NullAudio logged(3, NullAudio::Log::kept);
+  const std::vector<Sound> sounds = {make_sound("jump", 0.25), make_sound("coin", 0.5),
+                                     make_sound("music", 2.0)};
+  for (int frame = 0; frame < 20'000; ++frame) {
+    const Sound& s = sounds[static_cast<std::size_t>(frame % 3)];
+    if (frame % 7 == 0) {
+      stand_in.play(s, 1 + frame % 4, false);
+      logged.play(s, 1 + frame % 4, false);
+    }
+    stand_in.advance(1.0 / 60);
+    logged.advance(1.0 / 60);
+    for (const Sound& t : sounds)
+      ASSERT_EQ(stand_in.is_playing(t), logged.is_playing(t)) << "frame " << frame;
+    ASSERT_EQ(stand_in.channels_in_use(), logged.channels_in_use()) << "frame " << frame;
+  }
+  EXPECT_GT(logged.log().size(), 2000u);
+  EXPECT_THROW((void)stand_in.log(), std::logic_error);
+  EXPECT_THROW((void)stand_in.take_log(), std::logic_error);
 }
 
 }  // namespace

@@ -28,12 +28,12 @@ engine::DeferredAudio deferred(Opened& o, bool device_opens) {
       [&o, device_opens]() -> std::unique_ptr<engine::Audio> {
         ++o.opens;
         if (!device_opens) return nullptr;
-        auto d = std::make_unique<NullAudio>();
+        auto d = std::make_unique<NullAudio>(NullAudio::Log::kept);
         o.device = d.get();
         return d;
       },
       [&o]() -> std::unique_ptr<engine::Audio> {
-        auto d = std::make_unique<NullAudio>(2);
+        auto d = std::make_unique<NullAudio>(2, NullAudio::Log::kept);
         o.device = d.get();
         return d;
       });

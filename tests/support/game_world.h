@@ -130,7 +130,7 @@ class GameWorld {
  private:
   std::filesystem::path workdir_;
   services::FakeServices fakes_;
-  engine::NullAudio audio_;
+  engine::NullAudio audio_{engine::NullAudio::Log::kept};  // tests read what was played
   std::unique_ptr<runner::Game> host_;
   std::unique_ptr<engine::Room> room_;
   long long frames_run_ = 0;
