@@ -319,9 +319,7 @@ void Room::draw_layers_and_instances(Canvas& c) {
         particles_->draw(systems[next_system++].first, c);
         continue;
       }
-      tiles_.each(tile_depths[next_layer], [&](const Tile& t) {
-        const double tw = t.width * t.xscale, th = t.height * t.yscale;
-        if (t.x + tw < vx || t.x > vx + vw || t.y + th < vy || t.y > vy + vh || !t.sheet) return;
+      tiles_.each_touching(tile_depths[next_layer], vx, vy, vx + vw, vy + vh, [&](const Tile& t) {
         c.draw_sprite_part(*t.sheet, t.left, t.top, t.width, t.height, t.x, t.y, t.xscale, t.yscale);
       });
       ++next_layer;

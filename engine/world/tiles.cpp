@@ -332,20 +332,45 @@ std::vector<int> TileLayers::depths() const {
   return out;
 }
 
+namespace {
+
+// The walk of each() and each_touching(): the live tiles of `l` that `keep` takes, oldest
+// first. The layer's storage is tidied afterwards.
+template <class Layer, class Keep>
+void walk(Layer& l, int depth, Keep keep, const std::function<void(const Tile&)>& f) {
+  ++l.walking;
+  const std::size_t n = l.entries.size();
+  for (std::size_t i = 0; i < n && i < l.entries.size(); ++i) {
+    const auto& e = l.entries[i];
+    if (e.live && keep(e)) f(l.tile(e, depth));
+  }
+  --l.walking;
+  // Removals during the walk left their entries behind; tidy up now that none moves.
+  l.compact();
+}
+
+}  // namespace
+
 void TileLayers::each(int depth, const std::function<void(const Tile&)>& f) const {
   auto it = layers_.find(depth);
   if (it == layers_.end()) return;
   // The walk leaves the tiles as they are but tidies the layer's storage afterwards.
-  Layer* l = it->second.get();
-  ++l->walking;
-  const std::size_t n = l->entries.size();
-  for (std::size_t i = 0; i < n && i < l->entries.size(); ++i) {
-    const Layer::Entry& e = l->entries[i];
-    if (e.live) f(l->tile(e, depth));
-  }
-  --l->walking;
-  // Removals during the walk left their entries behind; tidy up now that none moves.
-  l->compact();
+  walk(
+      *it->second, depth, [](const Layer::Entry&) { return true; }, f);
+}
+
+void TileLayers::each_touching(int depth, double x0, double y0, double x1, double y1,
+                               const std::function<void(const Tile&)>& f) const {
+  auto it = layers_.find(depth);
+  if (it == layers_.end()) return;
+  const Layer& l = *it->second;
+  walk(
+      *it->second, depth,
+      [&](const Layer::Entry& e) {
+        const double x = l.world_x(e), y = l.world_y(e);
+        return e.sheet && !(x + e.width * e.xscale < x0 || x > x1 || y + e.height * e.yscale < y0 || y > y1);
+      },
+      f);
 }
 
 }  // namespace engine

@@ -56,6 +56,10 @@ class TileLayers {
   // `f` may add and remove tiles: tiles added during the walk are not visited, removed
   // ones are skipped.
   void each(int depth, const std::function<void(const Tile&)>& f) const;
+  // Visits, as each() does, only the tiles with a sheet whose area (corner plus scaled size)
+  // reaches into [x0, x1] x [y0, y1], edges included: what a view there can show.
+  void each_touching(int depth, double x0, double y0, double x1, double y1,
+                     const std::function<void(const Tile&)>& f) const;
 
  private:
   struct Layer;

@@ -269,4 +269,33 @@ TEST_F(Tiles, AgreesWithAPlainSearch) {
   EXPECT_EQ(tiles.count(kSolid), static_cast<int>(live.size()));
 }
 
+TEST_F(Tiles, AWalkOfAnAreaVisitsWhatReachesIntoItOldestFirst) {
+  // Random tiles, some mirrored, some removed, the layer shifted by fractions: the walk of
+  // an area visits, in order, exactly the tiles of the whole walk that reach into it.
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> pos(-400, 400);
+  std::uniform_int_distribution<int> size(1, 12);
+  std::vector<TileId> ids;
+  for (int i = 0; i < 400; ++i) {
+    ids.push_back(tiles.add(sheet, 0, 0, size(rng), size(rng), pos(rng), pos(rng), kSolid));
+    if (i % 7 == 0) tiles.set_scale(ids.back(), -2.5, 3);
+    if (i % 5 == 0) tiles.remove(ids[static_cast<std::size_t>(i / 2)]);
+    tiles.shift(kSolid, 0.37, -0.21);
+  }
+  struct Area {
+    double x0, y0, x1, y1;
+  };
+  const Area areas[] = {
+      {-100, -80, 150, 200}, {0, 0, 0, 0}, {-1000, -1000, 1000, 1000}, {390, 390, 900, 900}};
+  for (const Area& a : areas) {
+    std::vector<TileId> want, got;
+    tiles.each(kSolid, [&](const engine::Tile& t) {
+      const double w = t.width * t.xscale, h = t.height * t.yscale;
+      if (!(t.x + w < a.x0 || t.x > a.x1 || t.y + h < a.y0 || t.y > a.y1)) want.push_back(t.id);
+    });
+    tiles.each_touching(kSolid, a.x0, a.y0, a.x1, a.y1, [&](const engine::Tile& t) { got.push_back(t.id); });
+    EXPECT_EQ(got, want) << a.x0 << "," << a.y0 << " to " << a.x1 << "," << a.y1;
+  }
+}
+
 }  // namespace
