@@ -83,6 +83,9 @@ class GameApp {
   void save_shots(long long frame);
   // Whether a shot is due from `frame` to `reach` frames after it.
   bool shot_within(long long frame, long long reach) const;
+  // Where the frames are drawn in pixels: the headless off-screen canvas, else the window's;
+  // null when they are drawn nowhere.
+  engine::SdlCanvas* pixel_canvas() const;
   // Saves the frame drawn last as a new PNG at `path`; false, with a message, when it cannot.
   bool save_screenshot(const std::filesystem::path& path);
   // False when the trace can no longer be written and the run stops.

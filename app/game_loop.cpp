@@ -107,7 +107,7 @@ bool GameApp::shot_within(long long frame, long long reach) const {
 }
 
 void GameApp::save_shots(long long frame) {
-  engine::SdlCanvas* canvas = offscreen_ ? offscreen_.get() : window_ ? &window_->canvas() : nullptr;
+  engine::SdlCanvas* canvas = pixel_canvas();
   for (const auto& shot : options_.shots) {
     if (shot.frame != frame || !canvas) continue;
     std::string why;

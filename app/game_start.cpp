@@ -266,8 +266,12 @@ void GameApp::choose_canvas() {
   }
 }
 
+engine::SdlCanvas* GameApp::pixel_canvas() const {
+  return offscreen_ ? offscreen_.get() : window_ ? &window_->canvas() : nullptr;
+}
+
 bool GameApp::save_screenshot(const std::filesystem::path& path) {
-  engine::SdlCanvas* canvas = offscreen_ ? offscreen_.get() : window_ ? &window_->canvas() : nullptr;
+  engine::SdlCanvas* canvas = pixel_canvas();
   if (!canvas) return false;
   std::string why;
   if (engine::save_new_png(canvas->read_pixels(), path, &why)) return true;
@@ -282,7 +286,7 @@ void GameApp::connect_services() {
     });
   }
   host_->app.save_screenshot = [this](const std::filesystem::path& path) {
-    engine::SdlCanvas* canvas = offscreen_ ? offscreen_.get() : window_ ? &window_->canvas() : nullptr;
+    engine::SdlCanvas* canvas = pixel_canvas();
     if (!canvas && null_canvas_ && room_) {
       // A headless run that drew no pixels until now draws them from the next frame on,
       // so a picture asked for again can be saved.
@@ -305,10 +309,7 @@ void GameApp::connect_services() {
     capture_pending_ = true;
   };
   host_->app.capture_frame = [this](const std::filesystem::path& path, int width, int height) {
-    engine::SdlCanvas* canvas = capture_pending_ ? capture_surface_.get()
-                                : offscreen_     ? offscreen_.get()
-                                : window_        ? &window_->canvas()
-                                                 : nullptr;
+    engine::SdlCanvas* canvas = capture_pending_ ? capture_surface_.get() : pixel_canvas();
     std::string why = "nothing is drawn in pixels";
     if (canvas && save_frame_png(canvas->read_pixels(), path, width, height, &why)) return true;
     std::cerr << "zorbel_hop: the picture " << path.string() << " was not saved: " << why << "\n";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -32,6 +33,9 @@ struct Box {
     return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
   }
   bool contains(double px, double py) const { return left <= px && px < right && top <= py && py < bottom; }
+  bool finite() const {
+    return std::isfinite(left) && std::isfinite(right) && std::isfinite(top) && std::isfinite(bottom);
+  }
 };
 
 class Instance {

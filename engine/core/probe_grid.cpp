@@ -15,10 +15,6 @@ bool same(double a, double b) {
   return a == b || (std::isnan(a) && std::isnan(b));
 }
 
-bool finite(const Box& b) {
-  return std::isfinite(b.left) && std::isfinite(b.right) && std::isfinite(b.top) && std::isfinite(b.bottom);
-}
-
 }  // namespace
 
 void ProbeGrid::build(const std::vector<std::vector<Instance*>>& members, const Box& area) {
@@ -35,7 +31,7 @@ void ProbeGrid::build(const std::vector<std::vector<Instance*>>& members, const 
       Box b;
       if (!i->box_at(i->x, i->y, b)) continue;
       entries_.push_back({b, i});
-      if (!finite(b)) continue;
+      if (!b.finite()) continue;
       left = any ? std::min(left, b.left) : b.left;
       top = any ? std::min(top, b.top) : b.top;
       right = any ? std::max(right, b.right) : b.right;
@@ -69,7 +65,7 @@ void ProbeGrid::build(const std::vector<std::vector<Instance*>>& members, const 
   spans_.assign(entries_.size(), Span{0, -1, 0, -1});
   for (std::uint32_t e = 0; e < entries_.size(); ++e) {
     const Box& b = entries_[e].box;
-    if (!finite(b)) {
+    if (!b.finite()) {
       wide_.push_back(e);
       continue;
     }

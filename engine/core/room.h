@@ -304,6 +304,10 @@ class Room {
   // Members (exact type buckets) of a class.
   template <class F>
   bool visit_members(TypeId cls, F&& f) const;
+  // The first member of `cls` in visiting order whose shape `match(member, box)` takes among
+  // those whose cells meet `q` (held still) or among all (otherwise).
+  template <class Match>
+  Instance* first_meeting(TypeId cls, const Box& q, Match&& match) const;
 
   RoomDef def_;
   RoomDeps deps_;

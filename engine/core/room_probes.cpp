@@ -13,10 +13,6 @@ namespace engine {
 
 namespace {
 
-bool finite(const Box& b) {
-  return std::isfinite(b.left) && std::isfinite(b.right) && std::isfinite(b.top) && std::isfinite(b.bottom);
-}
-
 // Where a type stands among a class's descendants (the order its members are visited in),
 // or the list's size when it is not one of them.
 std::size_t rank_in(const std::vector<TypeId>& descendants, TypeId type) {
@@ -46,6 +42,16 @@ bool known_class(TypeId cls) {
   return cls >= 0 && static_cast<std::size_t>(cls) < types().size();
 }
 
+// Debug builds stop where a caller broke its promise to hold the world still.
+void check_still([[maybe_unused]] const ProbeGrid& grid) {
+#ifndef NDEBUG
+  if (!grid.matches_instances()) {
+    std::fputs("an instance moved while the world held still\n", stderr);
+    std::abort();
+  }
+#endif
+}
+
 }  // namespace
 
 Room::StillWorld::StillWorld(Room& room) : room_(&room) {
@@ -54,12 +60,7 @@ Room::StillWorld::StillWorld(Room& room) : room_(&room) {
 
 Room::StillWorld::~StillWorld() {
   if (--room_->still_ > 0) return;
-#ifndef NDEBUG
-  if (room_->grid_ && !room_->grid_stale_ && !room_->grid_->matches_instances()) {
-    std::fputs("an instance moved while the world held still\n", stderr);
-    std::abort();
-  }
-#endif
+  if (room_->grid_ && !room_->grid_stale_) check_still(*room_->grid_);
   room_->grid_stale_ = true;
 }
 
@@ -71,77 +72,51 @@ const ProbeGrid* Room::still_grid() const {
     constexpr double kMargin = 256;
     grid_->build(members_, Box{-kMargin, -kMargin, def_.width + kMargin, def_.height + kMargin});
     grid_stale_ = false;
+  } else {
+    check_still(*grid_);
   }
-#ifndef NDEBUG
-  else if (!grid_->matches_instances()) {
-    std::fputs("an instance moved while the world held still\n", stderr);
-    std::abort();
-  }
-#endif
   return grid_.get();
+}
+
+template <class Match>
+Instance* Room::first_meeting(TypeId cls, const Box& q, Match&& match) const {
+  if (const ProbeGrid* grid = still_grid(); grid && known_class(cls) && q.finite())
+    return first_in_grid(*grid, q, cls, [&](const ProbeGrid::Entry& e) { return match(*e.inst, e.box); });
+  Instance* found = nullptr;
+  visit_members(cls, [&](Instance& o) {
+    Box ob;
+    if (o.box_at(o.x, o.y, ob) && match(o, ob)) {
+      found = &o;
+      return true;
+    }
+    return false;
+  });
+  return found;
 }
 
 Instance* Room::instance_place(const Instance& self, double px, double py, TypeId cls) const {
   Box box;
   if (!self.box_at(px, py, box)) return nullptr;
-  if (const ProbeGrid* grid = still_grid(); grid && known_class(cls) && finite(box)) {
-    return first_in_grid(*grid, box, cls,
-                         [&](const ProbeGrid::Entry& e) { return e.inst != &self && e.box.overlaps(box); });
-  }
-  Instance* found = nullptr;
-  visit_members(cls, [&](Instance& o) {
-    Box ob;
-    if (&o != &self && o.box_at(o.x, o.y, ob) && ob.overlaps(box)) {
-      found = &o;
-      return true;
-    }
-    return false;
-  });
-  return found;
+  return first_meeting(cls, box,
+                       [&](const Instance& o, const Box& ob) { return &o != &self && ob.overlaps(box); });
 }
 
 Instance* Room::instance_position(double px, double py, TypeId cls, const Instance* except) const {
-  const Box point{px, py, px, py};
-  if (const ProbeGrid* grid = still_grid(); grid && known_class(cls) && finite(point)) {
-    return first_in_grid(*grid, point, cls, [&](const ProbeGrid::Entry& e) {
-      return e.inst != except && e.box.contains(px, py);
-    });
-  }
-  Instance* found = nullptr;
-  visit_members(cls, [&](Instance& o) {
-    Box ob;
-    if (&o != except && o.box_at(o.x, o.y, ob) && ob.contains(px, py)) {
-      found = &o;
-      return true;
-    }
-    return false;
-  });
-  return found;
+  return first_meeting(cls, Box{px, py, px, py},
+                       [&](const Instance& o, const Box& ob) { return &o != except && ob.contains(px, py); });
 }
 
 Instance* Room::collision_rectangle(double x1, double y1, double x2, double y2, TypeId cls,
                                     const Instance* except) const {
   const Box r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-  if (const ProbeGrid* grid = still_grid(); grid && known_class(cls) && finite(r)) {
-    return first_in_grid(*grid, r, cls,
-                         [&](const ProbeGrid::Entry& e) { return e.inst != except && e.box.overlaps(r); });
-  }
-  Instance* found = nullptr;
-  visit_members(cls, [&](Instance& o) {
-    Box ob;
-    if (&o != except && o.box_at(o.x, o.y, ob) && ob.overlaps(r)) {
-      found = &o;
-      return true;
-    }
-    return false;
-  });
-  return found;
+  return first_meeting(cls, r,
+                       [&](const Instance& o, const Box& ob) { return &o != except && ob.overlaps(r); });
 }
 
 std::vector<Instance*> Room::all_at_point(double px, double py, TypeId cls) const {
   std::vector<Instance*> out;
   const Box point{px, py, px, py};
-  if (const ProbeGrid* grid = still_grid(); grid && known_class(cls) && finite(point)) {
+  if (const ProbeGrid* grid = still_grid(); grid && known_class(cls) && point.finite()) {
     const auto& descendants = types().info(cls).descendants;
     std::vector<std::pair<std::size_t, Instance*>> ranked;
     grid->visit(point, [&](const ProbeGrid::Entry& e) {
@@ -168,7 +143,7 @@ std::vector<Instance*> Room::all_at_point(double px, double py, TypeId cls) cons
 std::vector<Instance*> Room::all_at_point(double px, double py) const {
   std::vector<Instance*> out;
   const Box point{px, py, px, py};
-  if (const ProbeGrid* grid = still_grid(); grid && finite(point)) {
+  if (const ProbeGrid* grid = still_grid(); grid && point.finite()) {
     grid->visit(point, [&](const ProbeGrid::Entry& e) {
       if (e.box.contains(px, py)) out.push_back(e.inst);
     });

@@ -354,7 +354,6 @@ void walk(Layer& l, int depth, Keep keep, const std::function<void(const Tile&)>
 void TileLayers::each(int depth, const std::function<void(const Tile&)>& f) const {
   auto it = layers_.find(depth);
   if (it == layers_.end()) return;
-  // The walk leaves the tiles as they are but tidies the layer's storage afterwards.
   walk(
       *it->second, depth, [](const Layer::Entry&) { return true; }, f);
 }
